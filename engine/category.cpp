@@ -1,0 +1,143 @@
+#include "category.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace pentazo {
+namespace {
+
+using Counts = std::array<int, kFaceCount>;
+
+Counts CountFaces(const std::array<std::int32_t, kDiceCount>& faces) {
+    Counts counts{};
+    for (auto face : faces) ++counts.at(static_cast<std::size_t>(face));
+    return counts;
+}
+
+// Counts of a sorted face list; nullopt unless it holds exactly five texts
+// "0" to "5", which is all a roll ever writes.
+std::optional<Counts> CountList(const FaceTextList& sorted) {
+    if (sorted.size() != kDiceCount) return std::nullopt;
+    Counts counts{};
+    for (const auto& entry : sorted) {
+        if (entry.size() != 1 || entry[0] < '0' || entry[0] > '5') return std::nullopt;
+        ++counts[static_cast<std::size_t>(entry[0] - '0')];
+    }
+    return counts;
+}
+
+int LongestRun(const Counts& counts) {
+    int best = 0;
+    int run = 0;
+    for (int count : counts) {
+        run = count > 0 ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+int MostOfOneFace(const Hand& hand) {
+    const Counts counts = CountFaces(hand.faces);
+    return *std::max_element(counts.begin(), counts.end());
+}
+
+template <int Face>
+bool ShowsFace(const Hand& hand) {
+    return CountFaces(hand.faces)[Face - 1] > 0;
+}
+
+template <int Face>
+std::int32_t FaceTimesCount(const Hand& hand) {
+    return Face * CountFaces(hand.faces)[Face - 1];
+}
+
+bool ThreeAlike(const Hand& hand) { return MostOfOneFace(hand) >= 3; }
+bool FourAlike(const Hand& hand) { return MostOfOneFace(hand) >= 4; }
+bool FiveAlike(const Hand& hand) { return IsFiveOfAKind(hand.faces); }
+bool SmallStraightHand(const Hand& hand) { return IsSmallStraight(hand.sorted); }
+bool LargeStraightHand(const Hand& hand) { return IsLargeStraight(hand.sorted); }
+bool FullHouseHand(const Hand& hand) { return IsFullHouse(hand.sorted); }
+bool AnyHand(const Hand&) { return true; }
+
+std::int32_t Sum(const Hand& hand) { return SumOfDice(hand.faces); }
+template <std::int32_t Score>
+std::int32_t Fixed(const Hand&) {
+    return Score;
+}
+
+using enum Category;
+using enum JokerOrder;
+
+constexpr std::array<CategoryRule, kCategoryCount> kTable{{
+    {Aces, "Ace", "Aces", ShowsFace<1>, FaceTimesCount<1>, 5, JokerFirst, &GameState::AcesScore, false},
+    {Twos, "Two", "Twos", ShowsFace<2>, FaceTimesCount<2>, 10, JokerFirst, &GameState::TwosScore, false},
+    {Threes, "Three", "Threes", ShowsFace<3>, FaceTimesCount<3>, 15, JokerFirst, &GameState::ThreesScore, false},
+    {Fours, "Four", "Fours", ShowsFace<4>, FaceTimesCount<4>, 20, JokerFirst, &GameState::FoursScore, false},
+    {Fives, "Five", "Fives", ShowsFace<5>, FaceTimesCount<5>, 25, JokerFirst, &GameState::FivesScore, false},
+    {Sixes, "Six", "Sixes", ShowsFace<6>, FaceTimesCount<6>, 30, JokerFirst, &GameState::SixesScore, false},
+    {ThreeOfAKind, "3 of a Kind", "3 of a Kinds", ThreeAlike, Sum, 30, JokerFirst,
+     &GameState::ThreeOfAKindScore, false},
+    {FourOfAKind, "4 of a Kind", "4 of a Kinds", FourAlike, Sum, 40, JokerFirst,
+     &GameState::FourOfAKindScore, false},
+    {FullHouse, "Full House", "Full Houses", FullHouseHand, Fixed<25>, 25, PatternFirst,
+     &GameState::FullHouseScore, false},
+    {SmallStraight, "Small Straight", "Small Straights", SmallStraightHand, Fixed<30>, 30, PatternFirst,
+     &GameState::SmallStraightScore, false},
+    {LargeStraight, "Large Straight", "Large Straights", LargeStraightHand, Fixed<40>, 40, PatternFirst,
+     &GameState::LargeStraightScore, false},
+    {Pentazo, "Pentazo", "Pentazos", FiveAlike, Fixed<50>, 0, NoJoker, &GameState::PentazoScore, true},
+    {Chance, "Chance", "Chances", AnyHand, Sum, 30, JokerFirst, &GameState::ChanceScore, false},
+}};
+
+}  // namespace
+
+const std::array<CategoryRule, kCategoryCount>& CategoryTable() { return kTable; }
+
+const CategoryRule& RuleOf(Category category) {
+    return kTable.at(static_cast<std::size_t>(static_cast<int>(category) - 1));
+}
+
+std::string ZeroPromptText(const CategoryRule& rule) {
+    return "Sorry! There are no " + std::string(rule.plural) + ". Would you like to give this category a 0?";
+}
+
+bool IsSmallStraight(const FaceTextList& sorted) {
+    const auto counts = CountList(sorted);
+    return counts && LongestRun(*counts) >= 4;
+}
+
+bool IsLargeStraight(const FaceTextList& sorted) {
+    const auto counts = CountList(sorted);
+    return counts && LongestRun(*counts) == kDiceCount;
+}
+
+bool IsFullHouse(const FaceTextList& sorted) {
+    const auto counts = CountList(sorted);
+    if (!counts) return false;
+    const bool three = std::find(counts->begin(), counts->end(), 3) != counts->end();
+    const bool two = std::find(counts->begin(), counts->end(), 2) != counts->end();
+    return three && two;
+}
+
+FaceTextList MakeFaceList(const std::array<std::int32_t, kDiceCount>& faces) {
+    FaceTextList list;
+    list.reserve(kDiceCount);
+    for (auto face : faces) list.push_back(std::to_string(face));
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+std::int32_t SumOfDice(const std::array<std::int32_t, kDiceCount>& faces) {
+    std::int32_t sum = 0;
+    for (auto face : faces) sum += face + 1;
+    return sum;
+}
+
+bool IsFiveOfAKind(const std::array<std::int32_t, kDiceCount>& faces) {
+    return std::all_of(faces.begin(), faces.end(), [&](std::int32_t f) { return f == faces[0]; });
+}
+
+std::string CellNumber(std::int32_t value) { return std::to_string(value); }
+
+}  // namespace pentazo

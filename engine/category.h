@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "game_state.h"
+
+namespace pentazo {
+
+enum class Category {
+    Aces = 1,
+    Twos,
+    Threes,
+    Fours,
+    Fives,
+    Sixes,
+    ThreeOfAKind,
+    FourOfAKind,
+    FullHouse,
+    SmallStraight,
+    LargeStraight,
+    Pentazo,
+    Chance,
+};
+
+// What the rules see of the dice: the faces by position and the sorted list.
+struct Hand {
+    const std::array<std::int32_t, kDiceCount>& faces;
+    const FaceTextList& sorted;
+};
+
+// Whether the joker score is tried before or after the dice's own pattern.
+enum class JokerOrder { JokerFirst, PatternFirst, NoJoker };
+
+// One row of the score sheet: everything that sets a category apart. A single
+// scoring protocol (GameEngine::ScoreChosenCategory) runs on these rows.
+struct CategoryRule {
+    Category category;
+    std::string_view caption;  // the selector's caption
+    std::string_view plural;   // named in the zero prompt
+    bool (*qualifies)(const Hand&);
+    std::int32_t (*patternScore)(const Hand&);
+    std::int32_t jokerScore;  // unused with JokerOrder::NoJoker
+    JokerOrder order;
+    ScoreSlot slot;
+    // Giving this category a 0 also forfeits the five-of-a-kind bonuses.
+    bool zeroClearsBonus;
+};
+
+// The thirteen rows in sheet order; row N - 1 is category N.
+const std::array<CategoryRule, kCategoryCount>& CategoryTable();
+const CategoryRule& RuleOf(Category category);
+
+inline constexpr int kUpperCategoryCount = 6;
+inline constexpr bool IsUpper(Category c) { return static_cast<int>(c) <= kUpperCategoryCount; }
+
+// The zero prompt of a category, e.g. "Sorry! There are no Aces. Would you
+// like to give this category a 0?".
+std::string ZeroPromptText(const CategoryRule& rule);
+
+// Pattern tests on the sorted face list (five one-digit texts "0" to "5").
+bool IsSmallStraight(const FaceTextList& sorted);
+bool IsLargeStraight(const FaceTextList& sorted);
+bool IsFullHouse(const FaceTextList& sorted);
+
+// The sorted face list of five face indices.
+FaceTextList MakeFaceList(const std::array<std::int32_t, kDiceCount>& faces);
+
+// Sum of the five face values (index + 1 each), 5 to 30.
+std::int32_t SumOfDice(const std::array<std::int32_t, kDiceCount>& faces);
+bool IsFiveOfAKind(const std::array<std::int32_t, kDiceCount>& faces);
+
+}  // namespace pentazo

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "category.h"
+#include "dice_source.h"
+#include "game_state.h"
+#include "game_window.h"
+
+namespace pentazo {
+
+enum class ScoreOutcome { Scored, Abandoned };
+enum class CloseAction { caFree, caNone };
+
+// The game's rules: the turn cycle, scoring, totals and the end of a game.
+// It holds the one GameState and works on the window through GameWindow,
+// reading back the controls that carry part of the game.
+class GameEngine {
+public:
+    GameEngine(GameWindow& window, DiceSource& dice);
+
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+
+    const GameState& State() const { return state_; }
+
+    // Event handlers of the main window.
+    void Button1Click();
+    void ImageClick(int die);
+    void Image1Click() { ImageClick(1); }
+    void Image2Click() { ImageClick(2); }
+    void Image3Click() { ImageClick(3); }
+    void Image4Click() { ImageClick(4); }
+    void Image5Click() { ImageClick(5); }
+    void New1Click();
+    // The close decision: asks once the Roll/Score button has been used.
+    CloseAction FormClose();
+
+    // Steps of a click, public so that each can be exercised on its own.
+    void Roll();
+    void CheckFiveOfAKindBonus();
+    void ResetAfterScoring();
+    void AdvanceRollStep();
+    ScoreOutcome ScoreChosenCategory();
+    void UpdateUpperTotal();
+    bool IsSheetComplete() const;
+    void FinishGame();
+
+    static constexpr std::string_view kQuitGameQuestion = "Are you sure you want to quit this game?";
+    static constexpr std::string_view kExitQuestion = "Are you sure you want to exit Pentazo?";
+    static constexpr std::string_view kBonusMessage = "Congratulations! You got a Bonus Pentazo.";
+    static constexpr std::string_view kNoCategoryMessage = "You must choose a category!";
+
+private:
+    ScoreOutcome ScoreCategory(const CategoryRule& rule);
+    void WriteScore(const CategoryRule& rule, std::int32_t value);
+    void ResetControls();
+    void ClearSlots();
+    bool CellFilled(int cell) const { return !window_.CellText(cell).empty(); }
+    bool Confirm(std::string_view question);
+    void Notify(std::string_view message);
+
+    GameWindow& window_;
+    DiceSource& dice_;
+    GameState state_;
+};
+
+}  // namespace pentazo

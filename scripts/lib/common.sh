@@ -1,0 +1,47 @@
+# Shared by the project's scripts: where the tree is, and installing the
+# Debian packages a step needs when they are missing.
+
+PENTAZO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+export PENTAZO_ROOT
+
+# Package lists, one package a line, '#' starts a comment.
+pentazo_package_list() {
+    local list
+    for list in "$@"; do
+        sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$PENTAZO_ROOT/scripts/packages/$list.txt"
+    done
+}
+
+# Installs what is missing of the named lists with apt-get, through sudo when
+# not root. On a system without apt-get it names the packages and fails.
+pentazo_ensure_packages() {
+    local wanted missing=() pkg
+    wanted=$(pentazo_package_list "$@")
+    for pkg in $wanted; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "Please install these packages (or their equivalents) first:" >&2
+        printf '  %s\n' "${missing[@]}" >&2
+        exit 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Installing ${missing[*]} needs root, and sudo is not available." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+pentazo_jobs() {
+    nproc 2>/dev/null || echo 2
+}

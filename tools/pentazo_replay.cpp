@@ -1,0 +1,24 @@
+// pentazo-replay: plays a scripted session through the game engine and prints
+// what the window would show, one JSON object a line.
+
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+#include "replay_runner.h"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    if (argc > 2) {
+        std::cerr << "usage: pentazo-replay [SCRIPT]\n";
+        return pentazo::kReplayUnreadable;
+    }
+    if (argc < 2 || std::strcmp(argv[1], "-") == 0) return pentazo::RunReplay(std::cin, std::cout, std::cerr);
+
+    std::ifstream file(argv[1], std::ios::binary);
+    if (!file) {
+        std::cerr << "pentazo-replay: cannot read " << argv[1] << ": " << std::strerror(errno) << '\n';
+        return pentazo::kReplayUnreadable;
+    }
+    return pentazo::RunReplay(file, std::cout, std::cerr);
+}

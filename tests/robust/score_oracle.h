@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game_state.h"
+
+namespace pentazo {
+
+// The score a category must receive for these dice, worked out from face
+// counts alone so that the checks do not lean on the engine's own tables.
+// Zero means the dice do not qualify and the category is zeroed only after a
+// Yes to its prompt.
+int ExpectedScore(int category, const std::array<std::int32_t, kDiceCount>& faces, bool joker);
+
+// The highest score a category can ever hold.
+int MaxScore(int category);
+
+}  // namespace pentazo

@@ -144,8 +144,14 @@ void InvariantChecker::Fail(std::string what) { failures_.push_back(std::move(wh
 
 std::vector<std::string> InvariantChecker::TakeFailures() { return std::exchange(failures_, {}); }
 
-void InvariantChecker::Start(const WindowView& view, const GameState* state) {
-    Snapshot now{view, state ? std::optional<GameState>(*state) : std::nullopt};
+InvariantChecker::SnapshotPtr InvariantChecker::Take(WindowView view, const GameState* state) {
+    return std::make_shared<const Snapshot>(Snapshot{std::move(view), state ? std::optional<GameState>(*state) : std::nullopt});
+}
+
+void InvariantChecker::Start(WindowView startView, const GameState* state) {
+    const SnapshotPtr snapshot = Take(std::move(startView), state);
+    const Snapshot& now = *snapshot;
+    const WindowView& view = now.view;
     if (!SheetEmpty(view)) Fail("the sheet is not empty at start");
     for (std::size_t die = 0; die < kDiceCount; ++die) {
         if (!view.holdVisible[die]) Fail(Cat("hold box ", die + 1, " is hidden at start"));
@@ -160,29 +166,29 @@ void InvariantChecker::Start(const WindowView& view, const GameState* state) {
     }
     CheckSheet(now, true);
     CheckTurn(now);
-    last_ = lastRest_ = now;
+    last_ = lastRest_ = snapshot;
     CheckHistory(now);
 }
 
-void InvariantChecker::OnBox(const std::string& text, const WindowView& view, const GameState* state) {
+void InvariantChecker::OnBox(const std::string& text, WindowView view, const GameState* state) {
     ++boxesSeen_;
-    Snapshot now{view, state ? std::optional<GameState>(*state) : std::nullopt};
-    CheckBox(text, now);
-    CheckSheet(now, false);
-    CheckSheetChange(last_, now, text == kBonusMessage);
-    last_ = std::move(now);
+    const SnapshotPtr snapshot = Take(std::move(view), state);
+    CheckBox(text, *snapshot);
+    CheckSheet(*snapshot, false);
+    CheckSheetChange(*last_, *snapshot, text == kBonusMessage);
+    last_ = snapshot;
 }
 
-void InvariantChecker::AfterEvent(PlayerEvent event, const WindowView& view, const GameState* state) {
-    Snapshot now{view, state ? std::optional<GameState>(*state) : std::nullopt};
+void InvariantChecker::AfterEvent(PlayerEvent event, WindowView view, const GameState* state) {
+    const SnapshotPtr snapshot = Take(std::move(view), state);
+    const Snapshot& now = *snapshot;
     CheckSheet(now, true);
-    CheckSheetChange(last_, now, false);
+    CheckSheetChange(*last_, now, false);
     CheckTurn(now);
-    if (now.state && lastRest_.state) CheckStateChange(event, lastRest_, now);
-    CheckPlayerOnlyChange(event, lastRest_, now);
+    if (now.state && lastRest_->state) CheckStateChange(event, *lastRest_, now);
+    CheckPlayerOnlyChange(event, *lastRest_, now);
     CheckHistory(now);
-    last_ = now;
-    lastRest_ = std::move(now);
+    last_ = lastRest_ = snapshot;
 }
 
 void InvariantChecker::CheckSheet(const Snapshot& now, bool atRest) {
@@ -400,7 +406,8 @@ void InvariantChecker::CheckPlayerOnlyChange(PlayerEvent event, const Snapshot& 
 
 void InvariantChecker::CheckHistory(const Snapshot& now) {
     const auto& h = now.view.history;
-    const auto& before = lastRest_.view.history;
+    static const std::vector<HistoryColumn> kNone;
+    const auto& before = lastRest_ ? lastRest_->view.history : kNone;
     if (h.size() < kHistoryInitialColCount || h.size() < before.size()) {
         Fail(Cat("the history has ", h.size(), " columns after ", before.size()));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,11 +23,11 @@ enum class PlayerEvent { Click, Die, Pick, NewGame, Close, Other };
 class InvariantChecker {
 public:
     // The program as it starts; checks that it starts as it must.
-    void Start(const WindowView& view, const GameState* state);
+    void Start(WindowView view, const GameState* state);
     // A message box as it opens, with the window and the game behind it.
-    void OnBox(const std::string& text, const WindowView& view, const GameState* state);
+    void OnBox(const std::string& text, WindowView view, const GameState* state);
     // The window and the game once an event has been handled in full.
-    void AfterEvent(PlayerEvent event, const WindowView& view, const GameState* state);
+    void AfterEvent(PlayerEvent event, WindowView view, const GameState* state);
 
     // What went wrong since the last call, one sentence each.
     std::vector<std::string> TakeFailures();
@@ -55,8 +56,11 @@ private:
     void CheckHistory(const Snapshot& now);
     void CheckBox(const std::string& text, const Snapshot& now);
 
-    Snapshot last_;      // the latest snapshot, at rest or at a box
-    Snapshot lastRest_;  // the latest snapshot after a whole event
+    using SnapshotPtr = std::shared_ptr<const Snapshot>;
+    static SnapshotPtr Take(WindowView view, const GameState* state);
+
+    SnapshotPtr last_;      // the latest snapshot, at rest or at a box
+    SnapshotPtr lastRest_;  // the latest snapshot after a whole event
     std::map<int, HistoryColumn> written_;
     std::optional<PendingColumn> pending_;
     std::vector<std::string> failures_;

@@ -18,7 +18,7 @@ constexpr std::uint64_t kDefaultSeed = 20261216;
 constexpr std::uint64_t kDefaultGames = 20000;
 // Sessions end by an accepted close request, or after this many games so that
 // the history grid stays small enough to compare whole after every event.
-constexpr long kMaxGamesPerSession = 40;
+constexpr long kMaxGamesPerSession = 12;
 
 // Writes the failing session where it can be replayed with pentazo-replay.
 std::string SaveScript(const RandomSession& session, std::uint64_t seed) {
@@ -63,9 +63,9 @@ TEST(RandomGames, EveryEventKeepsTheRulesOfTheGame) {
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("random games: %ld games finished in %ld sessions (%ld ended by a close), %ld actions, "
-                "%ld boxes, %ld bonuses, %.1f s\n",
-                games, sessions, closed, actions, boxes, bonuses, seconds);
+    std::printf("[figures] random games: %ld games finished in %ld sessions (%ld ended by a close), %ld events, "
+                "%ld boxes, %ld bonuses, %.1f s (seed %llu)\n",
+                games, sessions, closed, actions, boxes, bonuses, seconds, static_cast<unsigned long long>(seed));
 }
 
 }  // namespace

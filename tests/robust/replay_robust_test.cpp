@@ -18,6 +18,8 @@ struct Malformed {
     int badLine;
 };
 
+void PrintTo(const Malformed& c, std::ostream* out) { *out << c.what; }
+
 class MalformedScript : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedScript, StopsWithStatusTwoNamingTheLine) {

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything a second time with AddressSanitizer and
+# UndefinedBehaviorSanitizer (leak checking on) into build-asan/ and runs
+# every test there. Any report aborts the test it comes from, which fails the
+# run.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
+cd "$PENTAZO_ROOT"
+
+pentazo_ensure_packages build ui test
+
+started=$SECONDS
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENTAZO_SANITIZE=ON \
+    -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
+cmake --build build-asan --parallel "$(pentazo_jobs)"
+built=$SECONDS
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Leaks inside third-party libraries only; never for the project's code.
+# The random games run several times slower here; the main build plays the
+# full count.
+export PENTAZO_ROBUST_GAMES=${PENTAZO_ROBUST_GAMES:-5000}
+export LSAN_OPTIONS=suppressions=$PENTAZO_ROOT/scripts/suppressions/lsan.supp:print_suppressions=0
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$(pentazo_jobs)"
+
+grep -h '^\[figures\]' build-asan/Testing/Temporary/LastTest.log | sed 's/^\[figures\]/[figures] (sanitizers)/' || true
+echo "sanitizer build: $((built - started)) s to build, $((SECONDS - built)) s to test"

@@ -19,6 +19,7 @@ constexpr std::string_view kExitQuestion = "Are you sure you want to exit Pentaz
 constexpr std::string_view kNoCategory = "You must choose a category!";
 constexpr std::string_view kBonusMessage = "Congratulations! You got a Bonus Pentazo.";
 constexpr std::string_view kGameOver = "Game Over! Game Total of ";
+constexpr std::string_view kHelpMissing = "There was a problem opening Pentazo Help! The file may be missing.";
 constexpr int kPentazoCell = 12;
 constexpr int kScoringStep = 4;
 constexpr int kMaxBonusTotal = 1200;  // a bonus in each of the twelve turns after the first Pentazo
@@ -384,7 +385,10 @@ void InvariantChecker::CheckStateChange(PlayerEvent event, const Snapshot& befor
 }
 
 void InvariantChecker::CheckPlayerOnlyChange(PlayerEvent event, const Snapshot& before, const Snapshot& now) {
-    if (event != PlayerEvent::Die && event != PlayerEvent::Pick && event != PlayerEvent::Close) return;
+    if (event != PlayerEvent::Die && event != PlayerEvent::Pick && event != PlayerEvent::Close &&
+        event != PlayerEvent::Look) {
+        return;
+    }
     const WindowView& b = before.view;
     const WindowView& v = now.view;
     if (before.state && now.state && !SameGame(*before.state, *now.state)) Fail("the game changed");
@@ -458,6 +462,7 @@ void InvariantChecker::CheckBox(const std::string& text, const Snapshot& now) {
         if (s && !s->ExitNeedsConfirm) Fail("the exit question came before any click");
         return;
     }
+    if (text == kHelpMissing) return;
     if (text == kNoCategory) {
         if (CheckedSelector(v) != 0 || v.prompt != kPrompts[3]) Fail("'no category' with a category chosen or outside scoring");
         return;

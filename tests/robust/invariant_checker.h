@@ -11,9 +11,11 @@
 
 namespace pentazo {
 
-// What the player did, as far as the driver knows it. `Other` stands for an
-// input whose target the driver cannot tell (a click at random coordinates).
-enum class PlayerEvent { Click, Die, Pick, NewGame, Close, Other };
+// What the player did, as far as the driver knows it. `Look` is anything that
+// must leave the game alone (the history, About, help); `Other` stands for an
+// input whose effect the driver cannot tell (a key press, a click on the menu
+// bar).
+enum class PlayerEvent { Click, Die, Pick, NewGame, Close, Look, Other };
 
 // Watches one run of the program from its start and checks, after each event
 // and at each message box, the rules a player can see being kept: the turn's

@@ -1,0 +1,51 @@
+#include "picture_box.h"
+
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace pentazo {
+namespace {
+
+// One parsed drawing per resource, shared by every box that shows it.
+QSvgRenderer& RendererFor(const QString& resource) {
+    static QHash<QString, QSvgRenderer*> cache;
+    auto it = cache.find(resource);
+    if (it == cache.end()) it = cache.insert(resource, new QSvgRenderer(resource));
+    return **it;
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::SetPicture(const QString& resource) {
+    if (resource == picture_) return;
+    picture_ = resource;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (picture_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    RendererFor(picture_).render(&painter, QRectF(rect()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click: its release must not count again.
+    pressed_ = false;
+}
+
+}  // namespace pentazo

@@ -1,28 +1,17 @@
 #include "picture_box.h"
 
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace pentazo {
-namespace {
-
-// One parsed drawing per resource, shared by every box that shows it.
-QSvgRenderer& RendererFor(const QString& resource) {
-    static QHash<QString, QSvgRenderer*> cache;
-    auto it = cache.find(resource);
-    if (it == cache.end()) it = cache.insert(resource, new QSvgRenderer(resource));
-    return **it;
-}
-
-}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
 void PictureBox::SetPicture(const QString& resource) {
     if (resource == picture_) return;
     picture_ = resource;
+    if (!picture_.isEmpty()) renderer_.load(picture_);
     update();
 }
 
@@ -30,7 +19,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isEmpty()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    RendererFor(picture_).render(&painter, QRectF(rect()));
+    renderer_.render(&painter, QRectF(rect()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

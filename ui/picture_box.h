@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QSvgRenderer>
 #include <QWidget>
 
 namespace pentazo {
@@ -30,6 +31,7 @@ protected:
 
 private:
     QString picture_;
+    QSvgRenderer renderer_;
     bool pressed_ = false;
 };
 

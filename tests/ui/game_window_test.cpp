@@ -224,6 +224,17 @@ TEST_F(GameWindowTest, ClickingAPictureHoldsItsDie) {
     EXPECT_EQ(Die(3)->accessibleName(), "Die 3: three");
 }
 
+TEST_F(GameWindowTest, AClickLeavesTheButtonWithoutTheFocus) {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Button1->setFocus();
+    ASSERT_TRUE(form.Button1->hasFocus());
+    dice->Queue({0, 1, 2, 3, 4});
+    Click();
+    EXPECT_FALSE(form.Button1->hasFocus());
+    EXPECT_TRUE(form.Button1->isEnabled());
+}
+
 TEST_F(GameWindowTest, ClosingAsksOnceTheButtonHasBeenUsed) {
     EXPECT_TRUE(form.close());
     EXPECT_TRUE(boxes.Take().empty());

@@ -93,6 +93,8 @@ void TForm1::ImageClick(int die) { engine_.ImageClick(die); }
 void TForm1::New1Click() { engine_.New1Click(); }
 
 void TForm1::History1Click() {
+    // A hidden history comes up centred on this window; a shown one only rises.
+    if (Form4->isHidden()) Form4->move(frameGeometry().center() - Form4->rect().center());
     Form4->show();
     Form4->raise();
     Form4->activateWindow();

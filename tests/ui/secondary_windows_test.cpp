@@ -111,8 +111,10 @@ TEST_F(SecondaryWindowTest, HistoryWindowStartsWithItsHeadersAndOnlyHidesWhenClo
     EXPECT_EQ(history.StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(history.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
+    form.show();
     form.History1->trigger();
     EXPECT_TRUE(history.isVisible());
+    EXPECT_LE((history.frameGeometry().center() - form.frameGeometry().center()).manhattanLength(), 8);
     EXPECT_TRUE(history.close());
     EXPECT_TRUE(history.isHidden());
     form.History1->trigger();

@@ -279,7 +279,12 @@ TEST_F(GameWindowTest, HistoryGrowsPastSevenGamesAndKeepsItsHeaderColumn) {
 }
 
 TEST_F(GameWindowTest, ExceptionInAHandlerIsReportedAndPlayGoesOn) {
-    Click();  // no draw queued: the roll throws
+    // The click handler run from the event loop, with no draw queued: the roll
+    // throws. (A posted call rather than a mouse click: unwinding through
+    // Qt's mouse handling leaves Qt's own bookkeeping behind, which the leak
+    // checker would report.)
+    QMetaObject::invokeMethod(&form, [this] { form.Button1Click(); }, Qt::QueuedConnection);
+    QCoreApplication::sendPostedEvents(&form);
     const auto report = boxes.Take();
     ASSERT_EQ(report.size(), 1u);
     EXPECT_EQ(report[0].title, "Halvorn Pentazo");

@@ -44,4 +44,13 @@ void Application::ReportCurrentException() {
     ShowExceptionReport(message);
 }
 
+int Application::Run(const std::function<int()>& program) {
+    try {
+        return program();
+    } catch (...) {
+        ReportCurrentException();
+        return 1;
+    }
+}
+
 }  // namespace pentazo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
 namespace pentazo {
 
@@ -17,6 +18,10 @@ public:
 
     // Shows the report for the exception being handled; call from a catch block.
     static void ReportCurrentException();
+
+    // Runs start-up and the message loop. An exception that escapes them is
+    // reported and gives exit status 1: a failure must not look like success.
+    static int Run(const std::function<int()>& program);
 };
 
 }  // namespace pentazo

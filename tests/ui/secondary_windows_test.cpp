@@ -8,8 +8,10 @@
 #include <QTest>
 #include <QUrl>
 #include <memory>
+#include <stdexcept>
 
 #include "about_box.h"
+#include "application.h"
 #include "history_window.h"
 #include "main_window.h"
 #include "modal_answerer.h"
@@ -38,6 +40,21 @@ private:
 
 namespace pentazo {
 namespace {
+
+TEST(StartUpTest, AFailureToStartIsReportedAndGivesStatusOne) {
+    ModalAnswerer boxes;
+    EXPECT_EQ(Application::Run([] { return 0; }), 0);
+    EXPECT_TRUE(boxes.Take().empty());
+
+    EXPECT_EQ(Application::Run([]() -> int { throw std::runtime_error("no screen to show the window on"); }), 1);
+    EXPECT_EQ(Application::Run([]() -> int { throw 42; }), 1);
+    const auto reports = boxes.Take();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].title, "Halvorn Pentazo");
+    EXPECT_EQ(reports[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(reports[0].text, "no screen to show the window on");
+    EXPECT_TRUE(reports[1].text.isEmpty()) << "a value that is no exception has no message";
+}
 
 TEST(RollingDialogTest, ClosesOnTheFourthTickNotTheThird) {
     TForm3 dialog;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace pentazo {
 
 inline constexpr const char* kAppTitle = "Halvorn Pentazo";

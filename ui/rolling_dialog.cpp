@@ -21,13 +21,13 @@ TForm3::TForm3(QWidget* parent)
     Timer1->start();
 }
 
-void TForm3::FormCreate() { TickCount_ = 0; }
+void TForm3::FormCreate() { tickCount_ = 0; }
 
 void TForm3::Timer1Timer() {
-    if (TickCount_ < kClosingTick) {
+    if (tickCount_ < kClosingTick) {
         StepIt();
-        ++TickCount_;
-    } else if (TickCount_ == kClosingTick) {
+        ++tickCount_;
+    } else if (tickCount_ == kClosingTick) {
         StepIt();
         Timer1->stop();
         done(QDialog::Accepted);

@@ -23,7 +23,7 @@ public:
 
     void FormCreate();
     void Timer1Timer();
-    int TickCount() const { return TickCount_; }
+    int TickCount() const { return tickCount_; }  // ticks handled so far, 0 to 3
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,7 +33,7 @@ private:
     // A step past the maximum starts the bar over from its minimum.
     void StepIt();
 
-    int TickCount_ = 0;
+    int tickCount_ = 0;
 };
 
 }  // namespace pentazo

@@ -103,15 +103,6 @@ bool FacesInRange(const std::array<std::int32_t, kDiceCount>& faces) {
     return std::all_of(faces.begin(), faces.end(), [](std::int32_t f) { return f >= 0 && f < kFaceCount; });
 }
 
-bool SameGame(const GameState& a, const GameState& b) {
-    for (const auto& named : kScoreSlots) {
-        if (a.*named.slot != b.*named.slot) return false;
-    }
-    return a.GameActive == b.GameActive && a.ExitNeedsConfirm == b.ExitNeedsConfirm &&
-           a.JokerActive == b.JokerActive && a.DieRoll == b.DieRoll && a.RollStep == b.RollStep &&
-           a.GameNumber == b.GameNumber && a.GameTotal == b.GameTotal && a.DieFace == b.DieFace &&
-           a.FaceList == b.FaceList;
-}
 
 // The history column a finished sheet must leave, row 0 still to be filled.
 HistoryColumn ColumnOfSheet(const WindowView& view) {
@@ -140,6 +131,16 @@ std::string ColumnSumError(const HistoryColumn& column) {
 }
 
 }  // namespace
+
+bool SameGame(const GameState& a, const GameState& b) {
+    for (const auto& named : kScoreSlots) {
+        if (a.*named.slot != b.*named.slot) return false;
+    }
+    return a.GameActive == b.GameActive && a.ExitNeedsConfirm == b.ExitNeedsConfirm &&
+           a.JokerActive == b.JokerActive && a.DieRoll == b.DieRoll && a.RollStep == b.RollStep &&
+           a.GameNumber == b.GameNumber && a.GameTotal == b.GameTotal && a.DieFace == b.DieFace &&
+           a.FaceList == b.FaceList;
+}
 
 void InvariantChecker::Fail(std::string what) { failures_.push_back(std::move(what)); }
 

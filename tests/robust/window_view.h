@@ -31,6 +31,7 @@ struct WindowView {
     std::vector<HistoryColumn> history;
 
     const std::string& Cell(int cell) const { return cells[static_cast<std::size_t>(cell - 1)]; }
+    bool operator==(const WindowView&) const = default;
 };
 
 WindowView ViewOf(const HeadlessWindow& window);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "application.h"
+#include "whole_game_child.h"
 
 namespace {
 
@@ -14,9 +17,13 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 // The windows need the application object, made once before any test; with
-// no display given they are drawn off screen.
+// no display given they are drawn off screen. Started with
+// --whole-game-program (or --bare-toolkit), this is instead the game program
+// itself (or the toolkit alone), for a test that watches it from outside.
 int main(int argc, char** argv) {
     qInstallMessageHandler(DropPlatformNotes);
+    if (argc == 2 && std::strcmp(argv[1], "--whole-game-program") == 0) return pentazo::RunWholeGameProgram(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], "--bare-toolkit") == 0) return pentazo::RunBareToolkit(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     pentazo::Application app(argc, argv);
     // The tests close main windows and make new ones; that ends nothing.

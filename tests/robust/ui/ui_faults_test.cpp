@@ -1,0 +1,151 @@
+// Faults the program must survive: an exception escaping an event handler is
+// reported and play goes on; a close request answered anything but Yes
+// leaves the game and the history exactly as they were.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "app_identity.h"
+#include "history_window.h"
+#include "invariant_checker.h"
+#include "main_window.h"
+#include "modal_watcher.h"
+#include "ui_player.h"
+#include "widget_view.h"
+
+namespace pentazo {
+namespace {
+
+// Fair dice whose next draw runs a fault first.
+class FaultyDice final : public DiceSource {
+public:
+    explicit FaultyDice(std::function<void()>& fault) : fault_(fault) {}
+    std::array<std::int32_t, kDiceCount> Draw() override {
+        if (fault_) std::exchange(fault_, nullptr)();
+        return dice_.Draw();
+    }
+
+private:
+    std::function<void()>& fault_;
+    RandomDiceSource dice_{7};
+};
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+struct Fault {
+    const char* what;
+    std::function<void()> raise;
+    QString report;  // the text the report must show
+};
+
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.what; }
+
+class HandlerThrows : public ::testing::TestWithParam<Fault> {};
+
+TEST_P(HandlerThrows, IsReportedAndPlayGoesOn) {
+    std::function<void()> fault;
+    TForm1 form(std::make_unique<FaultyDice>(fault));
+    form.show();
+    ModalWatcher watcher;
+    std::vector<SeenBox> seen;
+    watcher.onMessageBox = [&](QMessageBox& box) {
+        seen.push_back({box.windowTitle(), box.text(), box.icon()});
+        return box.button(QMessageBox::Yes) != nullptr ? BoxReply::Yes : BoxReply::Ok;
+    };
+    auto click = [&] { QTest::mouseClick(form.Button1, Qt::LeftButton, Qt::NoModifier, form.Button1->rect().center()); };
+
+    // The first roll of the second turn throws out of the click handler.
+    PlayClicks(form, 4);
+    ASSERT_EQ(form.Engine().State().RollStep, 1);
+    seen.clear();
+    fault = GetParam().raise;
+    click();
+
+    ASSERT_EQ(seen.size(), 1u) << "the standard report, once";
+    EXPECT_EQ(seen[0].title, kAppTitle);
+    EXPECT_EQ(seen[0].text, GetParam().report);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.Engine().State().RollStep, 1) << "the failed click did not advance";
+
+    // The same click works now, and the game goes on to its end.
+    click();
+    EXPECT_EQ(form.Engine().State().RollStep, 2);
+    EXPECT_EQ(form.Label1->text(), "Roll #2 of 3");
+    PlayWholeGame(form);
+    EXPECT_EQ(form.Engine().State().GameNumber, 2);
+    EXPECT_EQ(form.History().Cell(1, 0), " 1");
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const SeenBox& b) { return b.icon == QMessageBox::Critical; }), 1)
+        << "no report after the one fault";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, HandlerThrows,
+    ::testing::Values(Fault{"standard_exception", [] { throw std::runtime_error("The dice fell off the table."); },
+                            "The dice fell off the table."},
+                      // Anything else thrown is reported with an empty message.
+                      Fault{"thrown_number", [] { throw 42; }, ""}),
+    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
+
+struct CloseWay {
+    const char* what;
+    std::function<void(TForm1&)> request;
+};
+
+// Every way of asking the window to close, and every answer that is not Yes,
+// in the middle of a game with one finished game in the history.
+TEST(CloseRefused, LeavesTheGameAndTheHistoryExactlyAsTheyWere) {
+    const std::vector<CloseWay> ways{{"Game > Exit", [](TForm1& f) { f.Exit1->trigger(); }},
+                                     {"the title bar's close", [](TForm1& f) { f.close(); }}};
+    const std::vector<std::pair<const char*, BoxReply>> answers{
+        {"No", BoxReply::No}, {"Esc", BoxReply::Escape}, {"the box's close", BoxReply::CloseBox}};
+
+    TForm1 form(std::make_unique<RandomDiceSource>(11));
+    form.show();
+    const WidgetView view(form);
+    ModalWatcher watcher;
+    BoxReply exitReply = BoxReply::No;
+    int exitQuestions = 0;
+    watcher.onMessageBox = [&](QMessageBox& box) {
+        if (box.text().toStdString() != GameEngine::kExitQuestion) {
+            return box.button(QMessageBox::Yes) != nullptr ? BoxReply::Yes : BoxReply::Ok;
+        }
+        ++exitQuestions;
+        return exitReply;
+    };
+    PlayWholeGame(form);
+    ASSERT_EQ(form.History().Cell(1, 0), " 1");
+
+    int step = 0;
+    for (const auto& way : ways) {
+        for (const auto& [answer, reply] : answers) {
+            // A different moment of the game each time, holds and choices included.
+            PlayClicks(form, 2 + step++);
+            QTest::mouseClick(form.Image2, Qt::LeftButton);
+            const WindowView before = view.Read();
+            const GameState game = form.Engine().State();
+            exitReply = reply;
+            const int asked = exitQuestions;
+
+            way.request(form);
+            QCoreApplication::processEvents();
+
+            SCOPED_TRACE(std::string(way.what) + " answered " + answer);
+            EXPECT_EQ(exitQuestions, asked + 1);
+            EXPECT_TRUE(form.isVisible());
+            EXPECT_TRUE(view.Read() == before) << "the window changed";
+            EXPECT_TRUE(SameGame(form.Engine().State(), game)) << "the game changed";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pentazo

@@ -1,0 +1,51 @@
+#include "whole_game_child.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "application.h"
+#include "main_window.h"
+#include "modal_watcher.h"
+#include "ui_player.h"
+
+namespace pentazo {
+namespace {
+
+constexpr int kGameNotPlayed = 3;
+
+}  // namespace
+
+int RunWholeGameProgram(int& argc, char** argv) {
+    Application app(argc, argv);
+    return Application::Run([&app] {
+        TForm1 Form1;
+        Form1.show();
+        ModalWatcher watcher;
+        watcher.onMessageBox = [](QMessageBox& box) {
+            return box.button(QMessageBox::Yes) != nullptr ? BoxReply::Yes : BoxReply::Ok;
+        };
+        bool played = false;
+        QTimer::singleShot(0, &Form1, [&Form1, &played] {
+            PlayWholeGame(Form1);
+            played = Form1.Engine().State().GameNumber == 2;
+            Form1.History1->trigger();
+            Form1.AboutPentazo1->trigger();
+            Form1.PentazoHelp1->trigger();
+            Form1.Exit1->trigger();
+        });
+        const int status = app.exec();
+        // A game that did not get played to its end proves nothing.
+        return played ? status : kGameNotPlayed;
+    });
+}
+
+int RunBareToolkit(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.show();
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    return app.exec();
+}
+
+}  // namespace pentazo

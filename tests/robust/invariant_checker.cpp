@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kPrompts{"Roll #1 of 3", "Roll #2 of 3", "Roll #3 of 3", "Select Category"};
 constexpr std::array<std::string_view, kCategoryCount> kPlurals{
-    "Aces", "Twos", "Threes", "Fours", "Fives", "Sixes", "3 of a Kinds", "4 of a Kinds",
-    "Full Houses", "Small Straights", "Large Straights", "Pentazos", "Chances"};
+    "Aces",         "Twos",        "Threes",          "Fours",           "Fives",    "Sixes",  "3 of a Kinds",
+    "4 of a Kinds", "Full Houses", "Small Straights", "Large Straights", "Pentazos", "Chances"};
 constexpr std::string_view kQuitQuestion = "Are you sure you want to quit this game?";
 constexpr std::string_view kExitQuestion = "Are you sure you want to exit Pentazo?";
 constexpr std::string_view kNoCategory = "You must choose a category!";
@@ -103,10 +103,12 @@ bool FacesInRange(const std::array<std::int32_t, kDiceCount>& faces) {
     return std::all_of(faces.begin(), faces.end(), [](std::int32_t f) { return f >= 0 && f < kFaceCount; });
 }
 
+int UpperBonusFor(int upperTotal) { return upperTotal >= 63 ? 35 : 0; }
 
 // The history column a finished sheet must leave, row 0 still to be filled.
 HistoryColumn ColumnOfSheet(const WindowView& view) {
-    constexpr std::array<int, kHistoryRowCount> kCellOfRow{0, 1, 2, 3, 4, 5, 6, 14, 15, 7, 8, 9, 10, 11, 12, 13, 17, 16};
+    constexpr std::array<int, kHistoryRowCount> kCellOfRow{0, 1, 2, 3,  4,  5,  6,  14, 15,
+                                                           7, 8, 9, 10, 11, 12, 13, 17, 16};
     HistoryColumn column;
     for (std::size_t row = 1; row < column.size(); ++row) column[row] = " " + view.Cell(kCellOfRow[row]);
     return column;
@@ -116,14 +118,15 @@ HistoryColumn ColumnOfSheet(const WindowView& view) {
 std::string ColumnSumError(const HistoryColumn& column) {
     std::array<int, kHistoryRowCount> v{};
     for (std::size_t row = 0; row < column.size(); ++row) {
-        const auto value = column[row].size() > 1 && column[row][0] == ' ' ? Number(column[row].substr(1)) : std::nullopt;
+        const auto value =
+            column[row].size() > 1 && column[row][0] == ' ' ? Number(column[row].substr(1)) : std::nullopt;
         if (!value) return Cat("row ", row, " holds '", column[row], "'");
         v[row] = *value;
     }
     int upper = 0;
     for (std::size_t row = 1; row <= 6; ++row) upper += v[row];
     if (v[7] != upper) return Cat("upper total ", v[7], " is not the sum ", upper);
-    if (v[8] != (upper >= 63 ? 35 : 0)) return Cat("upper bonus ", v[8], " for an upper total of ", upper);
+    if (v[8] != UpperBonusFor(upper)) return Cat("upper bonus ", v[8], " for an upper total of ", upper);
     int total = 0;
     for (std::size_t row = 7; row <= 16; ++row) total += v[row];
     if (v[17] != total) return Cat("game total ", v[17], " is not the sum ", total);
@@ -136,10 +139,9 @@ bool SameGame(const GameState& a, const GameState& b) {
     for (const auto& named : kScoreSlots) {
         if (a.*named.slot != b.*named.slot) return false;
     }
-    return a.GameActive == b.GameActive && a.ExitNeedsConfirm == b.ExitNeedsConfirm &&
-           a.JokerActive == b.JokerActive && a.DieRoll == b.DieRoll && a.RollStep == b.RollStep &&
-           a.GameNumber == b.GameNumber && a.GameTotal == b.GameTotal && a.DieFace == b.DieFace &&
-           a.FaceList == b.FaceList;
+    return a.GameActive == b.GameActive && a.ExitNeedsConfirm == b.ExitNeedsConfirm && a.JokerActive == b.JokerActive &&
+           a.DieRoll == b.DieRoll && a.RollStep == b.RollStep && a.GameNumber == b.GameNumber &&
+           a.GameTotal == b.GameTotal && a.DieFace == b.DieFace && a.FaceList == b.FaceList;
 }
 
 void InvariantChecker::Fail(std::string what) { failures_.push_back(std::move(what)); }
@@ -147,7 +149,8 @@ void InvariantChecker::Fail(std::string what) { failures_.push_back(std::move(wh
 std::vector<std::string> InvariantChecker::TakeFailures() { return std::exchange(failures_, {}); }
 
 InvariantChecker::SnapshotPtr InvariantChecker::Take(WindowView view, const GameState* state) {
-    return std::make_shared<const Snapshot>(Snapshot{std::move(view), state ? std::optional<GameState>(*state) : std::nullopt});
+    return std::make_shared<const Snapshot>(
+        Snapshot{std::move(view), state ? std::optional<GameState>(*state) : std::nullopt});
 }
 
 void InvariantChecker::Start(WindowView startView, const GameState* state) {
@@ -158,9 +161,11 @@ void InvariantChecker::Start(WindowView startView, const GameState* state) {
     for (std::size_t die = 0; die < kDiceCount; ++die) {
         if (!view.holdVisible[die]) Fail(Cat("hold box ", die + 1, " is hidden at start"));
     }
-    if (view.history.size() != kHistoryInitialColCount) Fail(Cat("the history starts with ", view.history.size(), " columns"));
+    if (view.history.size() != kHistoryInitialColCount)
+        Fail(Cat("the history starts with ", view.history.size(), " columns"));
     for (std::size_t row = 0; row < kHistoryRowCount && !view.history.empty(); ++row) {
-        if (view.history[0][row] != kHistoryRows[row].header) Fail(Cat("history header ", row, " reads '", view.history[0][row], "'"));
+        if (view.history[0][row] != kHistoryRows[row].header)
+            Fail(Cat("history header ", row, " reads '", view.history[0][row], "'"));
     }
     if (state) {
         const GameState fresh;
@@ -206,7 +211,8 @@ void InvariantChecker::CheckSheet(const Snapshot& now, bool atRest) {
         const bool filled = !v.Cell(n).empty();
         const int value = CellValue(v, n);
         if (filled && !ScoreAllowed(n, value)) Fail(Cat("category ", n, " holds ", value, ", out of its range"));
-        if (s && SlotOf(*s, n) != value) Fail(Cat("category ", n, " shows '", v.Cell(n), "' but its slot holds ", SlotOf(*s, n)));
+        if (s && SlotOf(*s, n) != value)
+            Fail(Cat("category ", n, " shows '", v.Cell(n), "' but its slot holds ", SlotOf(*s, n)));
     }
 
     const bool upper = UpperFilled(v);
@@ -218,7 +224,8 @@ void InvariantChecker::CheckSheet(const Snapshot& now, bool atRest) {
         int sum = 0;
         for (int cell = 1; cell <= 6; ++cell) sum += CellValue(v, cell);
         if (CellValue(v, kUpperTotalCell) != sum) Fail(Cat("upper total ", v.Cell(kUpperTotalCell), " is not ", sum));
-        if (CellValue(v, kUpperBonusCell) != (sum >= 63 ? 35 : 0)) Fail(Cat("upper bonus ", v.Cell(kUpperBonusCell), " for ", sum));
+        if (CellValue(v, kUpperBonusCell) != UpperBonusFor(sum))
+            Fail(Cat("upper bonus ", v.Cell(kUpperBonusCell), " for ", sum));
     }
     if (s && (s->UpperTotal != CellValue(v, kUpperTotalCell) || s->UpperBonus != CellValue(v, kUpperBonusCell))) {
         Fail(Cat("upper total and bonus hold ", s->UpperTotal, " and ", s->UpperBonus, " against the cells '",
@@ -229,10 +236,12 @@ void InvariantChecker::CheckSheet(const Snapshot& now, bool atRest) {
     const std::string& bonus = v.Cell(kBonusPentazoCell);
     const int bonusValue = CellValue(v, kBonusPentazoCell);
     if (bonusValue % 100 != 0 || bonusValue > kMaxBonusTotal) Fail(Cat("bonus total ", bonusValue, " is out of range"));
-    if ((pentazo.empty() && !bonus.empty()) || (pentazo == "0" && bonus != "0") || (bonusValue > 0 && pentazo != "50")) {
+    if ((pentazo.empty() && !bonus.empty()) || (pentazo == "0" && bonus != "0") ||
+        (bonusValue > 0 && pentazo != "50")) {
         Fail(Cat("bonus cell '", bonus, "' beside Pentazo '", pentazo, "'"));
     }
-    if (s && s->BonusPentazoTotal != bonusValue) Fail(Cat("bonus total ", s->BonusPentazoTotal, " shown as '", bonus, "'"));
+    if (s && s->BonusPentazoTotal != bonusValue)
+        Fail(Cat("bonus total ", s->BonusPentazoTotal, " shown as '", bonus, "'"));
 
     const std::string& total = v.Cell(kGameTotalCell);
     if (!total.empty()) {
@@ -242,7 +251,8 @@ void InvariantChecker::CheckSheet(const Snapshot& now, bool atRest) {
         if (atRest) Fail(Cat("the game total shows '", total, "' between events"));
         if (CellValue(v, kGameTotalCell) != sum) Fail(Cat("game total ", total, " is not the sum ", sum));
     }
-    if (s && s->GameTotal != CellValue(v, kGameTotalCell)) Fail(Cat("game total ", s->GameTotal, " shown as '", total, "'"));
+    if (s && s->GameTotal != CellValue(v, kGameTotalCell))
+        Fail(Cat("game total ", s->GameTotal, " shown as '", total, "'"));
     if (s && atRest && !s->GameActive && !SheetEmpty(v)) Fail("the sheet is not empty while no game is active");
 }
 
@@ -271,7 +281,8 @@ void InvariantChecker::CheckSheetChange(const Snapshot& before, const Snapshot& 
         }
     }
     for (int cell : {kUpperTotalCell, kUpperBonusCell}) {
-        if (!b.Cell(cell).empty() && v.Cell(cell) != b.Cell(cell)) Fail(Cat("cell ", cell, " changed from ", b.Cell(cell)));
+        if (!b.Cell(cell).empty() && v.Cell(cell) != b.Cell(cell))
+            Fail(Cat("cell ", cell, " changed from ", b.Cell(cell)));
     }
 
     const std::string& was = b.Cell(kBonusPentazoCell);
@@ -283,7 +294,8 @@ void InvariantChecker::CheckSheetChange(const Snapshot& before, const Snapshot& 
     }
     const int delta = CellValue(v, kBonusPentazoCell) - CellValue(b, kBonusPentazoCell);
     if (delta != 0 && delta != 100) Fail(Cat("the bonus cell went from '", was, "' to ", is));
-    if ((delta == 100) != bonusBox) Fail(Cat("the bonus cell went from '", was, "' to ", is, bonusBox ? " at" : " without", " the bonus message"));
+    if ((delta == 100) != bonusBox)
+        Fail(Cat("the bonus cell went from '", was, "' to ", is, bonusBox ? " at" : " without", " the bonus message"));
     if (delta == 100) {
         if (b.Cell(kPentazoCell) != "50") Fail(Cat("a bonus was given with Pentazo at '", b.Cell(kPentazoCell), "'"));
         if (now.state && !FiveAlike(*now.state)) Fail("a bonus was given without five of a kind");
@@ -303,23 +315,27 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
         return;
     }
     if (v.prompt != kPrompts[static_cast<std::size_t>(step - 1)]) Fail(Cat("prompt '", v.prompt, "' at step ", step));
-    if (v.buttonCaption != (step == kScoringStep ? "Score" : "Roll")) Fail(Cat("button '", v.buttonCaption, "' at step ", step));
+    if (v.buttonCaption != (step == kScoringStep ? "Score" : "Roll"))
+        Fail(Cat("button '", v.buttonCaption, "' at step ", step));
 
     for (std::size_t die = 0; die < kDiceCount; ++die) {
         const bool checked = v.holdChecked[die];
         const bool enabled = v.holdEnabled[die];
         const bool visible = v.holdVisible[die];
-        const bool ok = step == 1   ? !checked && !enabled
+        const bool ok = step == 1             ? !checked && !enabled
                         : step < kScoringStep ? enabled && visible
-                                    : !checked && !enabled && !visible;
-        if (!ok) Fail(Cat("hold box ", die + 1, " checked ", checked, " enabled ", enabled, " visible ", visible, " at step ", step));
+                                              : !checked && !enabled && !visible;
+        if (!ok)
+            Fail(Cat("hold box ", die + 1, " checked ", checked, " enabled ", enabled, " visible ", visible,
+                     " at step ", step));
     }
 
     if (CheckedSelector(v) < 0) Fail("more than one selector is checked");
     for (int n = 1; n <= kCategoryCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const bool shouldEnable = step == kScoringStep && v.Cell(n).empty();
-        if (v.selectorEnabled[i] != shouldEnable) Fail(Cat("selector ", n, " enabled ", v.selectorEnabled[i], " at step ", step));
+        if (v.selectorEnabled[i] != shouldEnable)
+            Fail(Cat("selector ", n, " enabled ", v.selectorEnabled[i], " at step ", step));
         if (v.selectorChecked[i] && !v.selectorEnabled[i]) Fail(Cat("selector ", n, " is checked while disabled"));
     }
 
@@ -330,13 +346,15 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
             if (picture) Fail(Cat("die ", die + 1, " shows picture ", *picture, " at step 1"));
         } else if (!(step == kScoringStep && joker)) {
             if (!picture || *picture < 0 || *picture >= kFaceCount || (s && *picture != s->DieFace[die])) {
-                Fail(Cat("die ", die + 1, " shows ", picture ? std::to_string(*picture) : "nothing", " at step ", step));
+                Fail(
+                    Cat("die ", die + 1, " shows ", picture ? std::to_string(*picture) : "nothing", " at step ", step));
             }
         }
     }
 
     if (!s) return;
-    if (step == kScoringStep && joker != s->JokerActive) Fail(Cat("joker pictures ", joker, " with JokerActive ", s->JokerActive));
+    if (step == kScoringStep && joker != s->JokerActive)
+        Fail(Cat("joker pictures ", joker, " with JokerActive ", s->JokerActive));
     if (s->JokerActive && (step != kScoringStep || v.Cell(kPentazoCell) != "50" || !FiveAlike(*s))) {
         Fail(Cat("JokerActive at step ", step, " with Pentazo '", v.Cell(kPentazoCell), "'"));
     }
@@ -359,7 +377,8 @@ void InvariantChecker::CheckStateChange(PlayerEvent event, const Snapshot& befor
     const GameState& s = *now.state;
     if (b.ExitNeedsConfirm && !s.ExitNeedsConfirm) Fail("ExitNeedsConfirm was cleared");
     const int next = b.RollStep == kScoringStep ? 1 : b.RollStep + 1;
-    if (s.RollStep != b.RollStep && s.RollStep != next && s.RollStep != 1) Fail(Cat("step went from ", b.RollStep, " to ", s.RollStep));
+    if (s.RollStep != b.RollStep && s.RollStep != next && s.RollStep != 1)
+        Fail(Cat("step went from ", b.RollStep, " to ", s.RollStep));
 
     if (s.GameNumber != b.GameNumber) {
         const bool newGame = (event == PlayerEvent::NewGame || event == PlayerEvent::Other) && !b.GameActive;
@@ -439,7 +458,8 @@ void InvariantChecker::CheckHistory(const Snapshot& now) {
             written_[column] = expected;
             ++gamesFinished_;
             expectedSize = std::max(expectedSize, static_cast<std::size_t>(column) + 1);
-            if (const auto error = ColumnSumError(expected); !error.empty()) Fail(Cat("history column ", column, ": ", error));
+            if (const auto error = ColumnSumError(expected); !error.empty())
+                Fail(Cat("history column ", column, ": ", error));
         }
         pending_.reset();
     }
@@ -448,7 +468,8 @@ void InvariantChecker::CheckHistory(const Snapshot& now) {
     static const HistoryColumn kEmpty{};
     for (std::size_t c = 1; c < h.size(); ++c) {
         const auto it = written_.find(static_cast<int>(c));
-        if (h[c] != (it == written_.end() ? kEmpty : it->second)) Fail(Cat("history column ", c, " is not as the game left it"));
+        if (h[c] != (it == written_.end() ? kEmpty : it->second))
+            Fail(Cat("history column ", c, " is not as the game left it"));
     }
 }
 
@@ -465,7 +486,8 @@ void InvariantChecker::CheckBox(const std::string& text, const Snapshot& now) {
     }
     if (text == kHelpMissing) return;
     if (text == kNoCategory) {
-        if (CheckedSelector(v) != 0 || v.prompt != kPrompts[3]) Fail("'no category' with a category chosen or outside scoring");
+        if (CheckedSelector(v) != 0 || v.prompt != kPrompts[3])
+            Fail("'no category' with a category chosen or outside scoring");
         return;
     }
     if (text == kBonusMessage) {
@@ -475,7 +497,8 @@ void InvariantChecker::CheckBox(const std::string& text, const Snapshot& now) {
     }
     if (text.rfind(kGameOver, 0) == 0) {
         const std::string shown = text.substr(kGameOver.size());
-        if (shown != v.Cell(kGameTotalCell) + ".") Fail(Cat("'", text, "' with the game total cell at '", v.Cell(kGameTotalCell), "'"));
+        if (shown != v.Cell(kGameTotalCell) + ".")
+            Fail(Cat("'", text, "' with the game total cell at '", v.Cell(kGameTotalCell), "'"));
         for (int cell = 1; cell <= kUpperBonusCell; ++cell) {
             if (v.Cell(cell).empty()) Fail(Cat("the game ended with cell ", cell, " empty"));
         }

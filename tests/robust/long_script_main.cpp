@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         std::cerr << "pentazo-long-script: cannot write the script\n";
         return 1;
     }
-    std::printf("long script: %ld games, %ld events, %ld lines (seed %llu)\n", session.GamesFinished(), events,
-                lines, static_cast<unsigned long long>(seed));
+    std::printf("long script: %ld games, %ld events, %ld lines (seed %llu)\n", session.GamesFinished(), events, lines,
+                static_cast<unsigned long long>(seed));
     return 0;
 }

@@ -63,9 +63,10 @@ TEST(RandomGames, EveryEventKeepsTheRulesOfTheGame) {
     }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("[figures] random games: %ld games finished in %ld sessions (%ld ended by a close), %ld events, "
-                "%ld boxes, %ld bonuses, %.1f s (seed %llu)\n",
-                games, sessions, closed, actions, boxes, bonuses, seconds, static_cast<unsigned long long>(seed));
+    std::printf(
+        "[figures] random games: %ld games finished in %ld sessions (%ld ended by a close), %ld events, "
+        "%ld boxes, %ld bonuses, %.1f s (seed %llu)\n",
+        games, sessions, closed, actions, boxes, bonuses, seconds, static_cast<unsigned long long>(seed));
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ std::array<std::int32_t, kDiceCount> RandomSession::RecordingDice::Draw() {
 }
 
 RandomSession::RandomSession(std::uint64_t seed, double yesToExit)
-    : yesToExit_(yesToExit),
-      rng_(seed), dice_(seed ^ 0x9e3779b97f4a7c15ULL, pending_), engine_(window_, dice_) {
+    : yesToExit_(yesToExit), rng_(seed), dice_(seed ^ 0x9e3779b97f4a7c15ULL, pending_), engine_(window_, dice_) {
     window_.recordBoxes = false;
     window_.answerQuestion = [this](const std::string& question) { return Answer(question); };
     window_.onBox = [this](const BoxRecord& box) { checker_.OnBox(box.text, ViewOf(window_), &engine_.State()); };
@@ -133,10 +132,10 @@ bool RandomSession::Step() {
             return true;
         }
         case kPick: {
-            const int category = !scoring                ? Between(1, kCategoryCount)
-                                 : Chance(kPlannedPick)     ? BestOpenCategory()
+            const int category = !scoring                  ? Between(1, kCategoryCount)
+                                 : Chance(kPlannedPick)    ? BestOpenCategory()
                                  : Chance(kRandomOpenPick) ? RandomOpenCategory()
-                                                            : Between(1, kCategoryCount);
+                                                           : Between(1, kCategoryCount);
             return Play(PlayerEvent::Pick, "pick " + std::to_string(category), [&] {
                 window_.PickSelector(category);
                 return true;
@@ -147,8 +146,7 @@ bool RandomSession::Step() {
                 engine_.New1Click();
                 return true;
             });
-        default:
-            return Play(PlayerEvent::Close, "exit", [&] { return engine_.FormClose() == CloseAction::caNone; });
+        default: return Play(PlayerEvent::Close, "exit", [&] { return engine_.FormClose() == CloseAction::caNone; });
     }
 }
 

@@ -4,7 +4,6 @@
 // as they were.
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -119,9 +118,10 @@ TEST(NothingWritten, WithoutARuntimeDirectoryOnlyTheToolkitsOwnAppears) {
     const Sandbox game;
     ASSERT_EQ(game.Run("--whole-game-program", false), 0);
     EXPECT_EQ(game.Written(), bare.Written());
-    std::printf("[figures] nothing written: a whole game wrote nothing; without XDG_RUNTIME_DIR the toolkit alone "
-                "makes %s\n",
-                ::testing::PrintToString(bare.Written()).c_str());
+    std::printf(
+        "[figures] nothing written: a whole game wrote nothing; without XDG_RUNTIME_DIR the toolkit alone "
+        "makes %s\n",
+        ::testing::PrintToString(bare.Written()).c_str());
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ TEST_P(HandlerThrows, IsReportedAndPlayGoesOn) {
         seen.push_back({box.windowTitle(), box.text(), box.icon()});
         return box.button(QMessageBox::Yes) != nullptr ? BoxReply::Yes : BoxReply::Ok;
     };
-    auto click = [&] { QTest::mouseClick(form.Button1, Qt::LeftButton, Qt::NoModifier, form.Button1->rect().center()); };
+    auto click = [&] {
+        QTest::mouseClick(form.Button1, Qt::LeftButton, Qt::NoModifier, form.Button1->rect().center());
+    };
 
     // The first roll of the second turn throws out of the click handler.
     PlayClicks(form, 4);
@@ -83,17 +85,18 @@ TEST_P(HandlerThrows, IsReportedAndPlayGoesOn) {
     PlayWholeGame(form);
     EXPECT_EQ(form.Engine().State().GameNumber, 2);
     EXPECT_EQ(form.History().Cell(1, 0), " 1");
-    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const SeenBox& b) { return b.icon == QMessageBox::Critical; }), 1)
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const SeenBox& b) { return b.icon == QMessageBox::Critical; }),
+              1)
         << "no report after the one fault";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, HandlerThrows,
-    ::testing::Values(Fault{"standard_exception", [] { throw std::runtime_error("The dice fell off the table."); },
-                            "The dice fell off the table."},
-                      // Anything else thrown is reported with an empty message.
-                      Fault{"thrown_number", [] { throw 42; }, ""}),
-    [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Faults, HandlerThrows,
+                         ::testing::Values(Fault{"standard_exception",
+                                                 [] { throw std::runtime_error("The dice fell off the table."); },
+                                                 "The dice fell off the table."},
+                                           // Anything else thrown is reported with an empty message.
+                                           Fault{"thrown_number", [] { throw 42; }, ""}),
+                         [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.what); });
 
 struct CloseWay {
     const char* what;

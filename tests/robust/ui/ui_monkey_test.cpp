@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -42,8 +42,7 @@ constexpr double kYesToExit = 0.1;
 
 // One run of the program: the main window, its reader and its checker.
 struct MonkeySession {
-    explicit MonkeySession(std::uint64_t seed)
-        : form(std::make_unique<RandomDiceSource>(seed)), view(form) {
+    explicit MonkeySession(std::uint64_t seed) : form(std::make_unique<RandomDiceSource>(seed)), view(form) {
         form.show();
         checker.Start(view.Read(), &form.Engine().State());
     }
@@ -91,7 +90,9 @@ public:
 private:
     bool Chance(double p) { return std::bernoulli_distribution(p)(rng_); }
     template <typename T>
-    T Between(T low, T high) { return std::uniform_int_distribution<T>(low, high)(rng_); }
+    T Between(T low, T high) {
+        return std::uniform_int_distribution<T>(low, high)(rng_);
+    }
     BoxReply Reply(QMessageBox& box);
     PlayerEvent ClickAt(QWidget* hit, QPoint pos, std::string& what);
 
@@ -160,8 +161,8 @@ bool Monkey::Act(std::string& what) {
             }();
             std::vector<double> weights;
             for (const auto& control : kControls) weights.push_back(control.second);
-            const auto& name = kControls[static_cast<std::size_t>(
-                std::discrete_distribution<int>(weights.begin(), weights.end())(rng_))].first;
+            std::discrete_distribution<std::size_t> pickControl(weights.begin(), weights.end());
+            const QString& name = kControls[pickControl(rng_)].first;
             auto* control = form.findChild<QWidget*>(name);
             what = "click";
             if (control->isHidden()) {
@@ -201,8 +202,8 @@ bool Monkey::Act(std::string& what) {
             break;
         }
         default: {
-            constexpr std::array<Qt::Key, 8> kKeys{Qt::Key_Space,  Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,
-                                                   Qt::Key_Up,     Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right};
+            constexpr std::array<Qt::Key, 8> kKeys{Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,
+                                                   Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right};
             const Qt::Key key = kKeys[Between<std::size_t>(0, kKeys.size() - 1)];
             QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form;
             what = "key " + QKeySequence(key).toString().toStdString() + " to " + target->objectName().toStdString();
@@ -251,12 +252,13 @@ TEST(UiMonkey, RandomInputsKeepTheRulesOnTheRealWindow) {
 
     const long games = monkey.games_ + monkey.session_->checker.GamesFinished();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("[figures] monkey: %ld events on the real window (%ld clicks at random points, %ld on controls, "
-                "%ld menu actions, %ld keys), %ld message boxes, %ld About boxes, %ld sessions, %ld games finished, "
-                "%.1f s (seed %llu)\n",
-                events, monkey.inputs_[kPixel], monkey.inputs_[kControl], monkey.inputs_[kMenu], monkey.inputs_[kKey],
-                monkey.watcher_.MessageBoxes(), monkey.watcher_.AboutBoxes(), monkey.sessions_, games, seconds,
-                static_cast<unsigned long long>(seed));
+    std::printf(
+        "[figures] monkey: %ld events on the real window (%ld clicks at random points, %ld on controls, "
+        "%ld menu actions, %ld keys), %ld message boxes, %ld About boxes, %ld sessions, %ld games finished, "
+        "%.1f s (seed %llu)\n",
+        events, monkey.inputs_[kPixel], monkey.inputs_[kControl], monkey.inputs_[kMenu], monkey.inputs_[kKey],
+        monkey.watcher_.MessageBoxes(), monkey.watcher_.AboutBoxes(), monkey.sessions_, games, seconds,
+        static_cast<unsigned long long>(seed));
 }
 
 }  // namespace

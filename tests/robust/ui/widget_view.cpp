@@ -33,7 +33,8 @@ std::optional<int> PictureIndex(const QString& resource) {
 }  // namespace
 
 WidgetView::WidgetView(TForm1& form) : history_(&form.History()) {
-    for (int n = 1; n <= kCellCount; ++n) cells_[static_cast<std::size_t>(n - 1)] = Named<QLabel>(form, QString("StaticText%1").arg(n));
+    for (int n = 1; n <= kCellCount; ++n)
+        cells_[static_cast<std::size_t>(n - 1)] = Named<QLabel>(form, QString("StaticText%1").arg(n));
     for (int n = 1; n <= kDiceCount; ++n) {
         holds_[static_cast<std::size_t>(n - 1)] = Named<QCheckBox>(form, QString("CheckBox%1").arg(n));
         dice_[static_cast<std::size_t>(n - 1)] = Named<PictureBox>(form, QString("Image%1").arg(n));

@@ -20,7 +20,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # Leaks inside third-party libraries only; never for the project's code.
 # The random games run several times slower here; the main build plays the
 # full count.
-export PENTAZO_ROBUST_GAMES=${PENTAZO_ROBUST_GAMES:-5000}
+export PENTAZO_ROBUST_GAMES=${PENTAZO_ROBUST_GAMES:-10000}
 export LSAN_OPTIONS=suppressions=$PENTAZO_ROOT/scripts/suppressions/lsan.supp:print_suppressions=0
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$(pentazo_jobs)"
 

@@ -22,7 +22,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0
 build-fuzz/bin/replay_fuzz -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
-    -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ "$work/corpus" fuzz/corpus \
+    -dict=fuzz/replay.dict -print_final_stats=1 -artifact_prefix=build-fuzz/artifacts/ "$work/corpus" fuzz/corpus \
     >"$work/log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
     tail -n 60 "$work/log"

@@ -16,6 +16,13 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt's libraries keep no frame pointers, so the quick unwinder stops at their
+// first frame and a leak inside Qt can't be told from one of ours. Full stacks
+// let the suppressions name Qt's own frames exactly.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+#endif
+
 // The windows need the application object, made once before any test; with
 // no display given they are drawn off screen. Started with
 // --whole-game-program (or --bare-toolkit), this is instead the game program

@@ -23,6 +23,7 @@ import time
 
 SKIP = 77
 HELP_FILE = "Pentazo.html"
+MAIN_WINDOW_TITLE = "Halvorn Pentazo"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 
@@ -106,9 +107,9 @@ def check_control(stage_dir, version, program):
         if fields.get(key) != value:
             raise CheckFailed(f"{key}: expected {value!r}, got {fields.get(key)!r}")
     depends = depended_packages(fields)
-    # From the program's own links, found by dpkg-shlibdeps, and the plugin
-    # package named by hand.
-    for package in ("libc6", "libstdc++6", "libqt6widgets6", "libqt6svg6"):
+    # Found by dpkg-shlibdeps in the program's own links; the plugins that Qt
+    # loads at run time are checked on the running program.
+    for package in ("libc6", "libstdc++6", "libqt6widgets6"):
         if package not in depends:
             raise CheckFailed(f"Depends lacks {package}: {fields.get('Depends')!r}")
 
@@ -173,27 +174,40 @@ def owning_package(path):
     return owner.strip()
 
 
-def check_program(stage_dir, settle_seconds=2.0):
-    """Starts the installed program as its menu entry does, on the offscreen
-    platform, and ends it as the session's end would.
-
-    The program takes no command line, and offscreen there is no window
-    manager to press its close button; SIGTERM is how a session that ends
-    stops it. It has come up cleanly when it is still running after a while
-    and has said nothing on standard error; it has closed cleanly when it
-    ends on that signal (or with 0) and not by a crash of its own.
-    """
+def start_installed(stage_dir, **environment):
+    """Starts the installed program as its menu entry does: Exec= in Path=."""
     root = stage_dir / "root"
     _, entry = desktop_entry(root)
-    environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    process = subprocess.Popen([inside(root, entry["Exec"].split()[0])], cwd=inside(root, entry["Path"]),
-                               stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                               env=environment, text=True)
+    runtime_dir = stage_dir / "runtime"
+    runtime_dir.mkdir(mode=0o700, exist_ok=True)
+    return subprocess.Popen([inside(root, entry["Exec"].split()[0])], cwd=inside(root, entry["Path"]),
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            env=dict(os.environ, XDG_RUNTIME_DIR=str(runtime_dir), **environment),
+                            text=True)
+
+
+def wait_until(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
+def end(process):
+    if process.poll() is None:
+        process.kill()
+        process.wait()
+
+
+def check_program(stage_dir):
+    """On the offscreen platform: the program comes up and stays up, the Qt
+    plugins it loads are in the package's dependencies, and SIGTERM, the
+    signal that ends it with the session, ends it without a crash."""
+    process = start_installed(stage_dir, QT_QPA_PLATFORM="offscreen")
     try:
-        deadline = time.monotonic() + settle_seconds
-        while time.monotonic() < deadline and process.poll() is None:
-            time.sleep(0.1)
-        if process.poll() is not None:
+        if wait_until(lambda: process.poll() is not None, 2.0):
             out, err = process.communicate()
             raise CheckFailed(f"the program ended by itself ({process.returncode}):\n{out}{err}")
         # Qt loads these at run time, out of sight of dpkg-shlibdeps.
@@ -205,13 +219,59 @@ def check_program(stage_dir, settle_seconds=2.0):
         process.send_signal(signal.SIGTERM)
         out, err = process.communicate(timeout=10)
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
+        end(process)
     if process.returncode not in (0, -signal.SIGTERM):
         raise CheckFailed(f"the program ended with {process.returncode} on SIGTERM:\n{out}{err}")
     if err.strip():
         raise CheckFailed(f"the program wrote to standard error:\n{err}")
+
+
+def start_x_server():
+    """A virtual X server on a free display; returns it and the display name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                               "-screen", "0", "800x600x24"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number:
+        end(server)
+        raise CheckFailed("Xvfb did not start")
+    return server, f":{number}"
+
+
+def check_close(stage_dir):
+    """On an X server: the main window shows with its title, and a close
+    request from outside, as the title bar's close button makes, ends the
+    program at once with exit status 0, since nothing was played."""
+    need_tools("Xvfb")
+    import x11_window
+
+    server, display_name = start_x_server()
+    display = None
+    try:
+        display = x11_window.Display(display_name)
+        process = start_installed(stage_dir, QT_QPA_PLATFORM="xcb", DISPLAY=display_name)
+        try:
+            if not wait_until(lambda: process.poll() is not None or
+                              display.shown_windows_titled(MAIN_WINDOW_TITLE), 15.0) \
+                    or process.poll() is not None:
+                raise CheckFailed(f"no window titled {MAIN_WINDOW_TITLE!r} came up "
+                                  f"(program status {process.poll()})")
+            for window in display.shown_windows_titled(MAIN_WINDOW_TITLE):
+                display.request_close(window)
+            if not wait_until(lambda: process.poll() is not None, 10.0):
+                raise CheckFailed("the program is still running after its window was asked to close")
+            out, err = process.communicate()
+        finally:
+            end(process)
+        if process.returncode != 0:
+            raise CheckFailed(f"the program ended with {process.returncode}:\n{out}{err}")
+    finally:
+        if display:
+            display.close()
+        end(server)
 
 
 CHECKS = {
@@ -220,6 +280,7 @@ CHECKS = {
     "icons": check_icons,
     "appstream": check_appstream,
     "program": check_program,
+    "close": check_close,
 }
 
 

@@ -1,25 +1,69 @@
 #include "state_json.h"
 
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "json_writer.h"
 
 namespace pentazo {
 namespace {
 
-template <typename Range, typename Write>
-void Array(std::ostringstream& out, const Range& range, Write write) {
+// Values as JSON, by type: numbers, booleans, texts, blanks as null, lists.
+void Write(std::ostringstream& out, std::int32_t value) { out << value; }
+void Write(std::ostringstream& out, bool value) { out << (value ? "true" : "false"); }
+void Write(std::ostringstream& out, const std::string& value) { out << JsonString(value); }
+
+template <typename T>
+void Write(std::ostringstream& out, const std::optional<T>& value);
+template <typename Range>
+    requires requires(const Range& r) { r.begin(); }
+void Write(std::ostringstream& out, const Range& range);
+
+template <typename T>
+void Write(std::ostringstream& out, const std::optional<T>& value) {
+    if (value) {
+        Write(out, *value);
+    } else {
+        out << "null";
+    }
+}
+
+template <typename Range>
+    requires requires(const Range& r) { r.begin(); }
+void Write(std::ostringstream& out, const Range& range) {
     out << '[';
     bool first = true;
     for (const auto& item : range) {
         if (!first) out << ',';
         first = false;
-        write(item);
+        Write(out, item);
     }
     out << ']';
 }
 
-const char* Bool(bool value) { return value ? "true" : "false"; }
+// Writes the members of one object, the commas between them included.
+class ObjectWriter {
+public:
+    explicit ObjectWriter(std::ostringstream& out) : out_(out) { out_ << '{'; }
+    ~ObjectWriter() { out_ << '}'; }
+    ObjectWriter(const ObjectWriter&) = delete;
+    ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+    std::ostringstream& Key(std::string_view name) {
+        out_ << (first_ ? "" : ",") << JsonString(name) << ':';
+        first_ = false;
+        return out_;
+    }
+    template <typename T>
+    void Field(std::string_view name, const T& value) {
+        Write(Key(name), value);
+    }
+
+private:
+    std::ostringstream& out_;
+    bool first_ = true;
+};
 
 const char* AnswerName(ModalResult answer) {
     switch (answer) {
@@ -31,75 +75,64 @@ const char* AnswerName(ModalResult answer) {
     return "none";
 }
 
+const char* KindName(BoxRecord::Kind kind) {
+    switch (kind) {
+        case BoxRecord::Kind::Plain: return "plain";
+        case BoxRecord::Kind::Error: return "error";
+        case BoxRecord::Kind::Confirmation: break;
+    }
+    return "confirmation";
+}
+
 }  // namespace
 
 std::string BoxJson(const BoxRecord& box) {
-    const char* kind = box.kind == BoxRecord::Kind::Plain   ? "plain"
-                       : box.kind == BoxRecord::Kind::Error ? "error"
-                                                            : "confirmation";
     std::ostringstream out;
-    out << "{\"box\":" << JsonString(box.text) << ",\"kind\":\"" << kind << "\",\"buttons\":\""
-        << (box.buttons == DialogButtons::YesNo ? "yes-no" : "ok") << "\",\"answer\":\"" << AnswerName(box.answer)
-        << "\"}";
+    {
+        ObjectWriter object(out);
+        object.Field("box", box.text);
+        object.Field("kind", std::string(KindName(box.kind)));
+        object.Field("buttons", std::string(box.buttons == DialogButtons::YesNo ? "yes-no" : "ok"));
+        object.Field("answer", std::string(AnswerName(box.answer)));
+    }
     return out.str();
 }
 
 std::string StateJson(const GameState& state, const HeadlessWindow& window) {
     std::ostringstream out;
-    auto number = [&](auto value) { out << value; };
-    auto boolean = [&](bool value) { out << Bool(value); };
-    auto text = [&](const std::string& value) { out << JsonString(value); };
-
-    out << "{\"state\":{";
-    out << "\"RollStep\":" << state.RollStep << ",\"GameNumber\":" << state.GameNumber
-        << ",\"GameTotal\":" << state.GameTotal;
-    out << ",\"GameActive\":" << Bool(state.GameActive) << ",\"ExitNeedsConfirm\":" << Bool(state.ExitNeedsConfirm)
-        << ",\"JokerActive\":" << Bool(state.JokerActive);
-    out << ",\"DieRoll\":";
-    Array(out, state.DieRoll, number);
-    out << ",\"DieFace\":";
-    Array(out, state.DieFace, number);
-    out << ",\"FaceList\":";
-    if (state.FaceList) {
-        Array(out, *state.FaceList, text);
-    } else {
-        out << "null";
-    }
-    out << ",\"Slots\":{";
-    for (std::size_t i = 0; i < kScoreSlots.size(); ++i) {
-        out << (i ? "," : "") << JsonString(kScoreSlots[i].name) << ':' << state.*kScoreSlots[i].slot;
-    }
-    out << "},\"Label1\":" << JsonString(window.prompt) << ",\"Button1\":" << JsonString(window.buttonCaption);
-    out << ",\"Image\":";
-    Array(out, window.image, [&](const std::optional<int>& picture) {
-        if (picture) {
-            out << *picture;
-        } else {
-            out << "null";
+    {
+        ObjectWriter outer(out);
+        ObjectWriter object(outer.Key("state"));
+        object.Field("RollStep", state.RollStep);
+        object.Field("GameNumber", state.GameNumber);
+        object.Field("GameTotal", state.GameTotal);
+        object.Field("GameActive", state.GameActive);
+        object.Field("ExitNeedsConfirm", state.ExitNeedsConfirm);
+        object.Field("JokerActive", state.JokerActive);
+        object.Field("DieRoll", state.DieRoll);
+        object.Field("DieFace", state.DieFace);
+        object.Field("FaceList", state.FaceList);
+        {
+            ObjectWriter slots(object.Key("Slots"));
+            for (const auto& named : kScoreSlots) slots.Field(named.name, state.*named.slot);
         }
-    });
-    out << ",\"CheckBoxChecked\":";
-    Array(out, window.holdChecked, boolean);
-    out << ",\"CheckBoxEnabled\":";
-    Array(out, window.holdEnabled, boolean);
-    out << ",\"CheckBoxVisible\":";
-    Array(out, window.holdVisible, boolean);
-    out << ",\"RadioButtonChecked\":";
-    Array(out, window.selectorChecked, boolean);
-    out << ",\"RadioButtonEnabled\":";
-    Array(out, window.selectorEnabled, boolean);
-    out << ",\"StaticText\":";
-    Array(out, window.cells, text);
-    out << ",\"History\":{\"ColCount\":" << window.historyColCount << ",\"Cells\":{";
-    bool first = true;
-    for (const auto& [column, rows] : window.history) {
-        // Only the columns that finished games have written.
-        if (column == 0) continue;
-        out << (first ? "" : ",") << JsonString(std::to_string(column)) << ':';
-        first = false;
-        Array(out, rows, text);
+        object.Field("Label1", window.prompt);
+        object.Field("Button1", window.buttonCaption);
+        object.Field("Image", window.image);
+        object.Field("CheckBoxChecked", window.holdChecked);
+        object.Field("CheckBoxEnabled", window.holdEnabled);
+        object.Field("CheckBoxVisible", window.holdVisible);
+        object.Field("RadioButtonChecked", window.selectorChecked);
+        object.Field("RadioButtonEnabled", window.selectorEnabled);
+        object.Field("StaticText", window.cells);
+        ObjectWriter history(object.Key("History"));
+        history.Field("ColCount", window.historyColCount);
+        ObjectWriter cells(history.Key("Cells"));
+        for (const auto& [column, rows] : window.history) {
+            // Only the columns that finished games have written.
+            if (column != 0) cells.Field(std::to_string(column), rows);
+        }
     }
-    out << "}}}}";
     return out.str();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -55,6 +57,8 @@ struct EndCase {
     const char* error;  // the start of the message on standard error, if any
     int lines;          // lines printed to standard output
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class ReplayEnd : public ::testing::TestWithParam<EndCase> {};
 

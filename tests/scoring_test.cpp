@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine_fixture.h"
 
 namespace pentazo::testing {
@@ -16,6 +18,8 @@ struct ScoringCase {
     bool joker;          // the third roll earned a five-of-a-kind bonus
     const char* score;   // the cell's text; nullptr where the zero prompt comes
 };
+
+void PrintTo(const ScoringCase& c, std::ostream* os) { *os << c.name; }
 
 const ScoringCase kScoredCases[] = {
     {"FoursCounted", {4, 1, 4, 4, 6}, Fours, false, "12"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine_fixture.h"
 
 namespace pentazo::testing {
@@ -171,6 +173,8 @@ struct NewGameCase {
     ModalResult answer;
 };
 
+void PrintTo(const NewGameCase& c, std::ostream* os) { *os << c.name; }
+
 class NewGame : public ::testing::TestWithParam<NewGameCase> {};
 
 TEST_P(NewGame, AQuestionOnlyWhileAGameIsActive) {
@@ -251,6 +255,8 @@ struct CloseCase {
     CloseAction action;
     bool asked;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class Close : public ::testing::TestWithParam<CloseCase> {};
 

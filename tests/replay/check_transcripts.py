@@ -5,7 +5,8 @@ prints against NAME.expected.
 An expected file holds one JSON object a line, in the order the replay prints
 them. An expected object matches a printed one when every key it names has
 the same value; nested objects are compared the same way, so a `state` line
-may name only the fields it is about. Lists and other values must be equal.
+may name only the fields it is about. Lists and other values must be equal,
+and so must the history's "Cells", so that no unexpected column slips by.
 Lines starting with '#' are comments, except:
     #! status N        the exit status (0 when not given)
     #! stderr TEXT     the start of the message on standard error
@@ -18,7 +19,7 @@ import sys
 
 
 def matches(expected, actual, path="$"):
-    if isinstance(expected, dict):
+    if isinstance(expected, dict) and not path.endswith(".Cells"):
         if not isinstance(actual, dict):
             return f"{path}: expected an object, got {actual!r}"
         for key, value in expected.items():

@@ -30,10 +30,10 @@ if(NOT EXISTS ${pentazo_chm})
                     -P ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
             DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Pentazo.hhp ${PROJECT_SOURCE_DIR}/help/Pentazo.html
             VERBATIM)
-        add_custom_target(pentazo_help ALL DEPENDS ${pentazo_chm})
+        add_custom_target(pentazo_chm ALL DEPENDS ${pentazo_chm})
     endif()
 endif()
-if(EXISTS ${pentazo_chm} OR TARGET pentazo_help)
+if(EXISTS ${pentazo_chm} OR TARGET pentazo_chm)
     install(FILES ${pentazo_chm} DESTINATION ${CMAKE_INSTALL_BINDIR})
 else()
     message(STATUS "No Pentazo.chm and no HTML Help Workshop: the help is not installed")

@@ -164,9 +164,12 @@ def check_appstream(stage_dir):
         raise CheckFailed(f"{metainfo.name} does not name {entry_path.name} as its id and launchable")
 
 
-def mapped_qt_plugins(pid):
+def mapped_run_time_files(pid):
+    """The Qt plugins and the fonts that the running program has mapped: what
+    it found at run time, which its links do not tell."""
     maps = pathlib.Path(f"/proc/{pid}/maps").read_text()
-    return sorted({line.split()[-1] for line in maps.splitlines() if "/qt6/plugins/" in line})
+    files = {line.split()[-1] for line in maps.splitlines() if len(line.split()) == 6}
+    return sorted(f for f in files if "/qt6/plugins/" in f or f.endswith((".ttf", ".ttc", ".otf")))
 
 
 def owning_package(path):
@@ -202,20 +205,20 @@ def end(process):
 
 
 def check_program(stage_dir):
-    """On the offscreen platform: the program comes up and stays up, the Qt
-    plugins it loads are in the package's dependencies, and SIGTERM, the
-    signal that ends it with the session, ends it without a crash."""
+    """On the offscreen platform: the program comes up and stays up, the
+    packages of the Qt plugins and fonts it loads are among the package's
+    dependencies, and SIGTERM, the signal that ends it with the session, ends
+    it without a crash."""
     process = start_installed(stage_dir, QT_QPA_PLATFORM="offscreen")
     try:
         if wait_until(lambda: process.poll() is not None, 2.0):
             out, err = process.communicate()
             raise CheckFailed(f"the program ended by itself ({process.returncode}):\n{out}{err}")
-        # Qt loads these at run time, out of sight of dpkg-shlibdeps.
         depends = depended_packages(control_fields(stage_dir))
-        for plugin in mapped_qt_plugins(process.pid):
-            package = owning_package(plugin)
+        for loaded in mapped_run_time_files(process.pid):
+            package = owning_package(loaded)
             if package not in depends:
-                raise CheckFailed(f"the program loaded {plugin} of {package}, which Depends lacks")
+                raise CheckFailed(f"the program loaded {loaded} of {package}, which Depends lacks")
         process.send_signal(signal.SIGTERM)
         out, err = process.communicate(timeout=10)
     finally:

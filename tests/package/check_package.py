@@ -100,10 +100,9 @@ def stage(stage_dir, cpack, cpack_config):
 
 def check_control(stage_dir, version, program):
     fields = control_fields(stage_dir)
-    expected = {"Package": program, "Version": version, "Section": "games", "Architecture": "amd64"}
+    expected = {"Package": program, "Version": version, "Section": "games",
+                "Architecture": run("dpkg", "--print-architecture").strip()}
     for key, value in expected.items():
-        if key == "Architecture":
-            value = run("dpkg", "--print-architecture").strip()
         if fields.get(key) != value:
             raise CheckFailed(f"{key}: expected {value!r}, got {fields.get(key)!r}")
     depends = depended_packages(fields)

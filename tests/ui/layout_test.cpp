@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <memory>
+
+#include "about_box.h"
+#include "history_window.h"
+#include "main_window.h"
+#include "picture_box.h"
+#include "rolling_dialog.h"
+#include "scripted_dice.h"
+
+namespace pentazo {
+namespace {
+
+// Where a control sits in its parent; labels that size themselves to their
+// text are held to their top-left corner only.
+struct Placement {
+    QString name;
+    QRect rect;
+    bool sizedToText = false;
+};
+
+QRect At(int x, int y, int w, int h) { return {x, y, w, h}; }
+Placement Label(const char* name, int x, int y) { return {name, At(x, y, 0, 0), true}; }
+
+std::vector<Placement> MainWindowPlacements() {
+    std::vector<Placement> table = {
+        {"GroupBox1", At(7, 8, 340, 89)},   {"GroupBox2", At(7, 104, 340, 66)},
+        {"GroupBox3", At(7, 175, 340, 210)}, {"GroupBox4", At(7, 391, 340, 55)},
+        Label("Label1", 30, 18),             {"Button1", At(220, 20, 75, 25)},
+        Label("Label2", 30, 156),            Label("Label3", 30, 179),
+        Label("Label5", 157, 179),           Label("Label4", 150, 16),
+        {"StaticText14", At(71, 154, 49, 17)}, {"StaticText15", At(71, 177, 49, 17)},
+        {"StaticText16", At(250, 17, 49, 17)}, {"StaticText17", At(250, 177, 49, 17)},
+    };
+    const int panelLeft[] = {23, 87, 149, 213, 277};
+    const int holdLeft[] = {37, 101, 162, 227, 290};
+    for (int n = 1; n <= 5; ++n) {
+        table.push_back({QString("Panel%1").arg(n), At(panelLeft[n - 1], 16, 40, 40)});
+        table.push_back({QString("Image%1").arg(n), At(1, 1, 38, 38)});
+        table.push_back({QString("CheckBox%1").arg(n), At(holdLeft[n - 1], 63, 18, 18)});
+    }
+    const int leftWidth[] = {41, 41, 49, 41, 41, 41};
+    const int rightWidth[] = {81, 81, 81, 89, 89, 81, 81};
+    for (int n = 1; n <= 13; ++n) {
+        const bool left = n <= 6;
+        const int row = left ? n - 1 : n - 7;
+        const int top = 16 + 23 * row;
+        table.push_back({QString("RadioButton%1").arg(n),
+                         At(left ? 15 : 157, top, left ? leftWidth[row] : rightWidth[row], 17)});
+        table.push_back({QString("StaticText%1").arg(n), At(left ? 71 : 250, top, 49, 17)});
+    }
+    return table;
+}
+
+void ExpectPlacements(const QWidget& window, const std::vector<Placement>& table) {
+    for (const Placement& p : table) {
+        SCOPED_TRACE(p.name.toStdString());
+        const auto* control = window.findChild<QWidget*>(p.name);
+        ASSERT_NE(control, nullptr);
+        if (p.sizedToText) {
+            EXPECT_EQ(control->pos(), p.rect.topLeft());
+            EXPECT_EQ(control->size(), control->sizeHint());
+        } else {
+            EXPECT_EQ(control->geometry(), p.rect);
+        }
+    }
+}
+
+class LayoutTest : public ::testing::Test {
+protected:
+    TForm1 form{std::make_unique<ScriptedDice>()};
+};
+
+TEST_F(LayoutTest, MainWindowControlsSitWhereTheLayoutPutsThem) {
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Halvorn Pentazo");
+    EXPECT_EQ(form.centralWidget()->size(), QSize(354, 451));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()) << "the window must not be resizable";
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    ExpectPlacements(form, MainWindowPlacements());
+    EXPECT_EQ(form.Image3->parentWidget(), form.Panel3);
+    EXPECT_EQ(form.RadioButton13->parentWidget(), form.GroupBox3);
+}
+
+TEST_F(LayoutTest, SecondaryWindowsSitWhereTheLayoutPutsThem) {
+    TForm2 about;
+    EXPECT_EQ(about.size(), QSize(294, 151));
+    ExpectPlacements(about, {{"Panel1", At(6, 9, 282, 101)},
+                             {"ProgramIcon", At(16, 24, 49, 49)},
+                             Label("ProductName", 88, 16),
+                             Label("Version", 88, 32),
+                             Label("Copyright", 88, 48),
+                             Label("Label1", 88, 64),
+                             {"OKButton", At(110, 116, 75, 25)}});
+    TForm3 rolling;
+    EXPECT_EQ(rolling.size(), QSize(226, 53));
+    ExpectPlacements(rolling, {{"ProgressBar1", At(40, 16, 152, 17)}});
+
+    TForm4& history = form.History();
+    history.show();
+    EXPECT_EQ(history.size(), QSize(486, 491));
+    ExpectPlacements(history, {{"StringGrid1", At(0, 0, 486, 491)}});
+}
+
+// Fonts as the layout asks for them: family, pixel height, bold, underline,
+// and the text colour where it is not the window's.
+struct FontSpec {
+    const char* name;
+    const char* family;
+    int pixels;
+    bool bold;
+    bool underline;
+    const char* colour;
+};
+
+TEST_F(LayoutTest, ControlsCarryTheirFontsAndColours) {
+    form.show();
+    const FontSpec table[] = {
+        {"Label1", "Verdana", 19, false, false, "#000000"},
+        {"Button1", "Tahoma", 11, true, false, "#ff0000"},
+        {"Label2", "MS Sans Serif", 11, false, true, nullptr},
+        {"Label3", "MS Sans Serif", 11, false, false, "#000000"},
+        {"Label5", "MS Sans Serif", 11, false, false, "#ff0000"},
+        {"Label4", "MS Sans Serif", 16, true, true, "#0000ff"},
+        {"StaticText1", "MS Sans Serif", 11, false, false, "#000000"},
+        {"StaticText16", "MS Sans Serif", 11, false, false, "#000000"},
+        {"RadioButton1", "Tahoma", 11, false, false, "#ffffff"},
+        {"RadioButton7", "Tahoma", 11, false, false, nullptr},
+    };
+    for (const FontSpec& spec : table) {
+        SCOPED_TRACE(spec.name);
+        auto* control = form.findChild<QWidget*>(spec.name);
+        ASSERT_NE(control, nullptr);
+        control->ensurePolished();
+        const QFont font = control->font();
+        EXPECT_EQ(font.family().toStdString(), spec.family);
+        EXPECT_EQ(font.pixelSize(), spec.pixels);
+        EXPECT_EQ(font.bold(), spec.bold);
+        EXPECT_EQ(font.underline(), spec.underline);
+        // Whatever face stands in, it keeps the pixel height.
+        EXPECT_EQ(QFontInfo(font).pixelSize(), spec.pixels);
+        if (spec.colour) {
+            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText).name().toStdString(), spec.colour);
+        }
+    }
+    EXPECT_EQ(form.RadioButton1->palette().color(QPalette::Window).name(), "#000000");
+    EXPECT_EQ(form.StaticText5->palette().color(QPalette::Window).name(), "#ffffff");
+    EXPECT_EQ(form.StaticText5->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(form.StaticText5->frameShadow(), QFrame::Sunken);
+}
+
+TEST_F(LayoutTest, MenuHasItsItemsAndIconsButNoShortcuts) {
+    struct Item {
+        QAction* action;
+        const char* caption;
+        bool icon;
+    };
+    const Item items[] = {{form.New1, "New Game", false},
+                          {form.History1, "History", true},
+                          {form.Exit1, "Exit", true},
+                          {form.PentazoHelp1, "Pentazo Help", true},
+                          {form.AboutPentazo1, "About", true}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.caption);
+        EXPECT_EQ(item.action->text(), item.caption);
+        EXPECT_EQ(item.action->icon().isNull(), !item.icon);
+        EXPECT_TRUE(item.action->shortcut().isEmpty());
+    }
+    EXPECT_EQ(form.Game1->title(), "Game");
+    EXPECT_EQ(form.Help1->title(), "Help");
+    const auto gameItems = form.Game1->actions();
+    ASSERT_EQ(gameItems.size(), 5);
+    EXPECT_TRUE(gameItems[1]->isSeparator());
+    EXPECT_TRUE(gameItems[3]->isSeparator());
+}
+
+TEST_F(LayoutTest, WindowStartsWithAnEmptySheetAndBlankDice) {
+    for (int n = 1; n <= 5; ++n) {
+        auto* hold = form.findChild<QCheckBox*>(QString("CheckBox%1").arg(n));
+        EXPECT_FALSE(hold->isChecked());
+        EXPECT_FALSE(hold->isEnabled());
+        EXPECT_FALSE(hold->isHidden());
+        EXPECT_TRUE(form.findChild<PictureBox*>(QString("Image%1").arg(n))->Picture().isEmpty());
+    }
+    for (int n = 1; n <= 17; ++n) EXPECT_TRUE(form.findChild<QLabel*>(QString("StaticText%1").arg(n))->text().isEmpty());
+    EXPECT_EQ(form.Label1->text(), "Roll #1 of 3");
+    EXPECT_EQ(form.Button1->text(), "Roll");
+    EXPECT_EQ(form.Button1->focusPolicy() & Qt::TabFocus, 0) << "the button is no tab stop";
+}
+
+}  // namespace
+}  // namespace pentazo

@@ -1,0 +1,40 @@
+#include "modal_answerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+
+ModalAnswerer::ModalAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
+    timer_.start(5);
+}
+
+std::vector<ModalAnswerer::Seen> ModalAnswerer::Take() {
+    std::vector<Seen> taken;
+    taken.swap(seen_);
+    return taken;
+}
+
+void ModalAnswerer::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box) {
+        if (onOtherModal && modal != lastOther_) {
+            lastOther_ = modal;
+            onOtherModal(modal);
+        }
+        return;
+    }
+    Seen seen{box->windowTitle(), box->text(), box->icon(), {}, {}, !answers_.empty()};
+    for (QAbstractButton* button : box->buttons()) seen.buttons << button->text().remove('&');
+    if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text().remove('&');
+    seen_.push_back(seen);
+
+    QAbstractButton* answer = box->buttons().value(0);
+    if (!answers_.empty()) {
+        if (QAbstractButton* wanted = box->button(answers_.front())) answer = wanted;
+        answers_.pop_front();
+    }
+    answer->click();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Watches for modal boxes while a test clicks, notes what each one showed and
+// answers it with the next queued button. A box nobody expected is answered
+// with its first button, so that a test fails instead of hanging.
+class ModalAnswerer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        QString defaultButton;
+        bool expected;
+    };
+
+    ModalAnswerer();
+
+    void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    // Another kind of modal window (an About box, say) is handed to this.
+    std::function<void(QWidget*)> onOtherModal;
+
+    std::vector<Seen> Take();
+
+private:
+    void Poll();
+
+    QTimer timer_;
+    std::deque<QMessageBox::StandardButton> answers_;
+    std::vector<Seen> seen_;
+    QPointer<QWidget> lastOther_;  // cleared when that window is destroyed
+};

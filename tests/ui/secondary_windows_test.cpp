@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+#include <stdexcept>
+
+#include "about_box.h"
+#include "application.h"
+#include "history_window.h"
+#include "main_window.h"
+#include "modal_answerer.h"
+#include "rolling_dialog.h"
+#include "scripted_dice.h"
+
+// Takes the addresses the program hands to the desktop instead of opening them.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    explicit UrlCatcher(const QStringList& schemes) : schemes_(schemes) {
+        for (const QString& scheme : schemes_) QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+    ~UrlCatcher() override {
+        for (const QString& scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+private:
+    QStringList schemes_;
+};
+
+namespace pentazo {
+namespace {
+
+TEST(StartUpTest, AFailureToStartIsReportedAndGivesStatusOne) {
+    ModalAnswerer boxes;
+    EXPECT_EQ(Application::Run([] { return 0; }), 0);
+    EXPECT_TRUE(boxes.Take().empty());
+
+    EXPECT_EQ(Application::Run([]() -> int { throw std::runtime_error("no screen to show the window on"); }), 1);
+    EXPECT_EQ(Application::Run([]() -> int { throw 42; }), 1);
+    const auto reports = boxes.Take();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].title, "Halvorn Pentazo");
+    EXPECT_EQ(reports[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(reports[0].text, "no screen to show the window on");
+    EXPECT_TRUE(reports[1].text.isEmpty()) << "a value that is no exception has no message";
+}
+
+TEST(RollingDialogTest, ClosesOnTheFourthTickNotTheThird) {
+    TForm3 dialog;
+    dialog.Timer1->stop();  // the ticks are given by hand
+    dialog.show();
+    EXPECT_EQ(dialog.Timer1->interval(), 50);
+    EXPECT_EQ(dialog.windowTitle(), "Rolling...");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    // Half, full, then past the maximum: the bar starts over.
+    for (int expected : {50, 100, 0}) {
+        dialog.Timer1Timer();
+        EXPECT_EQ(dialog.ProgressBar1->value(), expected);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(dialog.TickCount(), 3);
+    dialog.Timer1Timer();
+    EXPECT_FALSE(dialog.isVisible());
+
+    // Nothing but the timer closes it.
+    TForm3 other;
+    other.show();
+    other.close();
+    QTest::keyClick(&other, Qt::Key_Escape);
+    EXPECT_TRUE(other.isVisible());
+}
+
+TEST(RollingDialogTest, EachRollShowsAFreshModalDialogOverTheMainWindow) {
+    auto dice = std::make_unique<ScriptedDice>();
+    dice->Queue({0, 1, 2, 3, 4});
+    TForm1 form(std::move(dice));
+    form.show();
+    ModalAnswerer watcher;
+    QList<QPoint> centres;
+    int shown = 0;
+    watcher.onOtherModal = [&](QWidget* modal) {
+        auto* dialog = qobject_cast<TForm3*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ++shown;
+        EXPECT_TRUE(dialog->isModal());
+        centres << dialog->geometry().center();
+    };
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(centres.size(), 1);
+    EXPECT_LE((centres[0] - form.geometry().center()).manhattanLength(), 2);
+    EXPECT_TRUE(form.findChildren<TForm3*>().isEmpty()) << "the dialog is destroyed after its roll";
+    EXPECT_EQ(form.Label1->text(), "Roll #2 of 3");
+}
+
+class SecondaryWindowTest : public ::testing::Test {
+protected:
+    TForm1 form{std::make_unique<ScriptedDice>()};
+    ModalAnswerer boxes;
+};
+
+TEST_F(SecondaryWindowTest, HistoryWindowStartsWithItsHeadersAndOnlyHidesWhenClosed) {
+    TForm4& history = form.History();
+    EXPECT_TRUE(history.isHidden());
+    EXPECT_EQ(history.windowTitle(), "Pentazo Game History");
+    EXPECT_EQ(history.ColCount(), 8);
+    EXPECT_EQ(history.StringGrid1->rowCount(), 18);
+    EXPECT_EQ(history.Cell(0, 0), " Game Number");
+    EXPECT_EQ(history.Cell(0, 12), " Small Straight");
+    EXPECT_EQ(history.Cell(0, 17), " Game Total");
+    EXPECT_EQ(history.StringGrid1->verticalHeader()->width(), 100);
+    EXPECT_EQ(history.StringGrid1->columnWidth(0), 50);
+    EXPECT_EQ(history.StringGrid1->rowHeight(5), 25);
+    EXPECT_EQ(history.StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(history.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+
+    form.show();
+    form.History1->trigger();
+    EXPECT_TRUE(history.isVisible());
+    EXPECT_LE((history.frameGeometry().center() - form.frameGeometry().center()).manhattanLength(), 8);
+    EXPECT_TRUE(history.close());
+    EXPECT_TRUE(history.isHidden());
+    form.History1->trigger();
+    EXPECT_TRUE(history.isVisible());
+    EXPECT_EQ(history.Cell(0, 17), " Game Total");
+}
+
+TEST_F(SecondaryWindowTest, HelpReportsAMissingFileAndOpensAPresentOne) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    UrlCatcher desktop({"file"});
+
+    form.PentazoHelp1->trigger();
+    const auto missing = boxes.Take();
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].title, "Error");
+    EXPECT_EQ(missing[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(missing[0].text, "There was a problem opening Pentazo Help! The file may be missing.");
+    EXPECT_EQ(missing[0].buttons, QStringList{"OK"});
+    EXPECT_TRUE(desktop.urls.isEmpty());
+
+    // The file is looked for afresh at each request.
+    QFile page(folder.filePath("Pentazo.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    form.PentazoHelp1->trigger();
+    EXPECT_TRUE(boxes.Take().empty());
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+
+    QDir::setCurrent(previous);
+}
+
+TEST_F(SecondaryWindowTest, AboutBoxShowsTheProgramAndItsLinkKeepsItOpen) {
+    UrlCatcher desktop({"https"});
+    QList<TForm2*> shown;
+    boxes.onOtherModal = [&](QWidget* modal) {
+        auto* about = qobject_cast<TForm2*>(modal);
+        ASSERT_NE(about, nullptr);
+        shown << about;
+        EXPECT_EQ(about->windowTitle(), "About");
+        EXPECT_EQ(about->ProductName->text(), "Halvorn Pentazo");
+        EXPECT_EQ(about->Version->text(), "Version 3.0 - 2018");
+        EXPECT_EQ(about->Label1->text(), "Home Page");
+        EXPECT_EQ(about->Label1->toolTip(), "Go to Pentazo home page");
+        EXPECT_EQ(about->Label1->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(about->ProgramIcon->Picture(), ":/icons/pentazo.svg");
+        EXPECT_TRUE(about->OKButton->isDefault());
+
+        QTest::mouseClick(about->Label1, Qt::LeftButton);
+        QTest::keyClick(about, Qt::Key_Escape);
+        EXPECT_TRUE(about->isVisible()) << "neither the link nor Esc closes the box";
+        QTest::mouseClick(about->OKButton, Qt::LeftButton);
+    };
+    form.AboutPentazo1->trigger();
+    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(desktop.urls.size(), 1);
+    EXPECT_EQ(desktop.urls[0].toString(), "https://www.example.com/Software.html");
+    EXPECT_TRUE(form.findChildren<TForm2*>().isEmpty()) << "the box is destroyed when it closes";
+
+    form.AboutPentazo1->trigger();
+    EXPECT_EQ(shown.size(), 2) << "each request shows a fresh box";
+}
+
+}  // namespace
+}  // namespace pentazo
+
+#include "secondary_windows_test.moc"

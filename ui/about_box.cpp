@@ -1,0 +1,47 @@
+#include "about_box.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "app_identity.h"
+#include "fonts.h"
+
+namespace pentazo {
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setFont(PixelFont("Tahoma", 11));
+    setupUi(this);
+    setFixedSize(size());
+    for (QLabel* label : {ProductName, Version, Copyright, Label1}) label->adjustSize();
+    ProgramIcon->SetPicture(":/icons/pentazo.svg");
+    Label1->installEventFilter(this);
+    connect(OKButton, &QPushButton::clicked, this, &TForm2::OKButtonClick);
+}
+
+void TForm2::Label1Click() {
+    // The box stays open; the browser runs beside the program.
+    QDesktopServices::openUrl(QUrl(kHomePage));
+}
+
+void TForm2::OKButtonClick() { accept(); }
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && Label1->rect().contains(mouse->position().toPoint())) {
+            Label1Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace pentazo

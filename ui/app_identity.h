@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace pentazo {
+
+inline constexpr const char* kAppTitle = "Halvorn Pentazo";
+
+// The maker's page behind the About box's link.
+inline constexpr const char* kHomePage = "https://www.example.com/Software.html";
+
+// The help document, looked up by its bare name in the working directory. Where
+// no compiled-help viewer exists the same help is an HTML page.
+#ifdef Q_OS_WIN
+inline constexpr const char* kHelpFile = "Pentazo.chm";
+#else
+inline constexpr const char* kHelpFile = "Pentazo.html";
+#endif
+
+}  // namespace pentazo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace pentazo {
+
+// The application object. An exception that escapes an event handler is
+// reported with an error box titled with the application title, and the
+// program goes on.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shows the report for the exception being handled; call from a catch block.
+    static void ReportCurrentException();
+
+    // Runs start-up and the message loop. An exception that escapes them is
+    // reported and gives exit status 1: a failure must not look like success.
+    static int Run(const std::function<int()>& program);
+};
+
+}  // namespace pentazo

@@ -1,0 +1,58 @@
+#include "history_window.h"
+
+#include <QHeaderView>
+#include <QTableWidgetItem>
+
+#include "fonts.h"
+#include "history_record.h"
+
+namespace pentazo {
+namespace {
+
+constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignTop;
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setFont(PixelFont("Tahoma", 11));
+    setupUi(this);
+    setFixedSize(size());
+
+    QHeaderView* rows = StringGrid1->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultAlignment(kCellAlignment);
+    rows->setSectionsClickable(false);
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    FormCreate();
+}
+
+void TForm4::FormCreate() {
+    StringGrid1->verticalHeader()->setFixedWidth(kHistoryHeaderColumnWidth);
+    for (int row = 0; row < kHistoryRowCount; ++row) {
+        SetCell(0, row, QString::fromUtf8(kHistoryRows[static_cast<std::size_t>(row)].header));
+    }
+}
+
+int TForm4::ColCount() const { return StringGrid1->columnCount() + 1; }
+
+void TForm4::SetColCount(int count) { StringGrid1->setColumnCount(count - 1); }
+
+QString TForm4::Cell(int column, int row) const {
+    const QTableWidgetItem* item =
+        column == 0 ? StringGrid1->verticalHeaderItem(row) : StringGrid1->item(row, column - 1);
+    return item ? item->text() : QString();
+}
+
+void TForm4::SetCell(int column, int row, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(kCellAlignment);
+    if (column == 0) {
+        StringGrid1->setVerticalHeaderItem(row, item);
+    } else {
+        StringGrid1->setItem(row, column - 1, item);
+    }
+}
+
+}  // namespace pentazo

@@ -1,0 +1,199 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSessionManager>
+#include <QUrl>
+
+#include "about_box.h"
+#include "app_identity.h"
+#include "category.h"
+#include "fonts.h"
+#include "history_window.h"
+#include "message_boxes.h"
+#include "picture_box.h"
+#include "rolling_dialog.h"
+
+namespace pentazo {
+namespace {
+
+constexpr QSize kClientSize{354, 451};
+
+// The dice list: pictures 0 to 5 are the faces one to six, 6 the joker.
+constexpr std::array<const char*, kFaceCount + 1> kDicePictures{
+    ":/dice/face1.svg", ":/dice/face2.svg", ":/dice/face3.svg", ":/dice/face4.svg",
+    ":/dice/face5.svg", ":/dice/face6.svg", ":/dice/joker.svg"};
+constexpr std::array<const char*, kFaceCount + 1> kDiceWords{"one", "two", "three", "four", "five", "six", "joker"};
+
+// The menu icon list, in its fixed order; picture 1 is shown by no item.
+constexpr std::array<const char*, 5> kMenuIcons{":/menu/about.svg", ":/menu/ball.svg", ":/menu/exit.svg",
+                                                ":/menu/history.svg", ":/menu/help.svg"};
+
+QString DieName(int die, const char* what) { return QString("Die %1: %2").arg(die).arg(what); }
+
+}  // namespace
+
+TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      diceSource_(std::move(dice)),
+      engine_(*this, *diceSource_) {
+    setFont(PixelFont("Tahoma", 11));
+    setupUi(this);
+    cells_ = {StaticText1,  StaticText2,  StaticText3,  StaticText4,  StaticText5,  StaticText6,
+              StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
+              StaticText13, StaticText14, StaticText15, StaticText16, StaticText17};
+    holds_ = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
+    dice_ = {Image1, Image2, Image3, Image4, Image5};
+    selectors_ = {RadioButton1, RadioButton2,  RadioButton3,  RadioButton4,  RadioButton5,
+                  RadioButton6, RadioButton7,  RadioButton8,  RadioButton9,  RadioButton10,
+                  RadioButton11, RadioButton12, RadioButton13};
+    for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
+
+    // The client area keeps its size; the menu bar sits above it.
+    setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+
+    for (int die = 1; die <= kDiceCount; ++die) {
+        connect(Die(die), &PictureBox::clicked, this, [this, die] { ImageClick(die); });
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(History1, &QAction::triggered, this, &TForm1::History1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(PentazoHelp1, &QAction::triggered, this, &TForm1::PentazoHelp1Click);
+    connect(AboutPentazo1, &QAction::triggered, this, &TForm1::AboutPentazo1Click);
+    // Logging off closes the window without the exit question.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { sessionEnding_ = true; });
+
+    FormCreate();
+    Form4 = new TForm4(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    helpFile_ = kHelpFile;
+    // The game state is fresh with the engine; what is left are the menu icons.
+    AboutPentazo1->setIcon(QIcon(kMenuIcons[0]));
+    Exit1->setIcon(QIcon(kMenuIcons[2]));
+    History1->setIcon(QIcon(kMenuIcons[3]));
+    PentazoHelp1->setIcon(QIcon(kMenuIcons[4]));
+}
+
+void TForm1::Button1Click() { engine_.Button1Click(); }
+
+void TForm1::ImageClick(int die) { engine_.ImageClick(die); }
+
+void TForm1::New1Click() { engine_.New1Click(); }
+
+void TForm1::History1Click() {
+    // A hidden history comes up centred on this window; a shown one only rises.
+    if (Form4->isHidden()) Form4->move(frameGeometry().center() - Form4->rect().center());
+    Form4->show();
+    Form4->raise();
+    Form4->activateWindow();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::PentazoHelp1Click() {
+    const QFileInfo help(helpFile_);
+    if (!help.exists()) {
+        MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
+                   DialogButtons::Ok, ModalResult::Ok);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+}
+
+void TForm1::AboutPentazo1Click() {
+    TForm2 Form2(this);
+    Form2.exec();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (sessionEnding_ || engine_.FormClose() == CloseAction::caFree) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+std::string TForm1::CellText(int cell) const { return Cell(cell)->text().toStdString(); }
+
+void TForm1::SetCellText(int cell, const std::string& text) { Cell(cell)->setText(QString::fromStdString(text)); }
+
+bool TForm1::HoldChecked(int die) const { return Hold(die)->isChecked(); }
+
+bool TForm1::HoldEnabled(int die) const { return Hold(die)->isEnabled(); }
+
+void TForm1::SetHoldChecked(int die, bool checked) { Hold(die)->setChecked(checked); }
+
+void TForm1::SetHoldEnabled(int die, bool enabled) { Hold(die)->setEnabled(enabled); }
+
+void TForm1::SetHoldVisible(int die, bool visible) { Hold(die)->setVisible(visible); }
+
+bool TForm1::SelectorChecked(int category) const { return Selector(category)->isChecked(); }
+
+void TForm1::SetSelectorChecked(int category, bool checked) {
+    // An auto-exclusive radio button refuses to be unchecked on its own.
+    QRadioButton* selector = Selector(category);
+    selector->setAutoExclusive(false);
+    selector->setChecked(checked);
+    selector->setAutoExclusive(true);
+}
+
+void TForm1::SetSelectorEnabled(int category, bool enabled) { Selector(category)->setEnabled(enabled); }
+
+void TForm1::ClearDie(int die) {
+    Die(die)->SetPicture({});
+    Die(die)->setAccessibleName(DieName(die, "blank"));
+}
+
+void TForm1::ShowDie(int die, int picture) {
+    const auto index = static_cast<std::size_t>(picture);
+    Die(die)->SetPicture(kDicePictures.at(index));
+    Die(die)->setAccessibleName(DieName(die, kDiceWords.at(index)));
+}
+
+void TForm1::SetPrompt(const std::string& text) {
+    Label1->setText(QString::fromStdString(text));
+    Label1->adjustSize();
+}
+
+void TForm1::SetButtonCaption(const std::string& caption) { Button1->setText(QString::fromStdString(caption)); }
+
+void TForm1::CycleButtonEnabled() {
+    // Disabling the focused button hands the focus on, as the game expects.
+    if (Button1->hasFocus()) Button1->clearFocus();
+    Button1->setEnabled(false);
+    Button1->setEnabled(true);
+}
+
+ModalResult TForm1::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons,
+                               ModalResult defaultButton) {
+    return pentazo::MessageDlg(this, QString::fromStdString(text), kind, buttons, defaultButton);
+}
+
+void TForm1::ShowMessage(const std::string& text) { pentazo::ShowMessage(this, QString::fromStdString(text)); }
+
+void TForm1::ShowRollingDialog() {
+    TForm3 Form3(this);
+    Form3.exec();
+}
+
+int TForm1::HistoryColCount() const { return Form4->ColCount(); }
+
+void TForm1::SetHistoryColCount(int count) { Form4->SetColCount(count); }
+
+void TForm1::SetHistoryCell(int column, int row, const std::string& text) {
+    Form4->SetCell(column, row, QString::fromStdString(text));
+}
+
+}  // namespace pentazo

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "dice_source.h"
+#include "game_engine.h"
+#include "game_window.h"
+#include "ui_main_window.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace pentazo {
+
+class PictureBox;
+class TForm4;
+
+// The main window: the playing surface, its menu and the game behind it. It
+// owns the engine, the dice and the history window, and lends the engine its
+// real controls through GameWindow.
+class TForm1 : public QMainWindow, public Ui::TForm1, public GameWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(std::unique_ptr<DiceSource> dice = std::make_unique<RandomDiceSource>(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const GameEngine& Engine() const { return engine_; }
+    TForm4& History() { return *Form4; }
+
+    // Event handlers.
+    void FormCreate();
+    void Button1Click();
+    void ImageClick(int die);
+    void New1Click();
+    void History1Click();
+    void Exit1Click();
+    void PentazoHelp1Click();
+    void AboutPentazo1Click();
+
+    // GameWindow
+    std::string CellText(int cell) const override;
+    void SetCellText(int cell, const std::string& text) override;
+    bool HoldChecked(int die) const override;
+    bool HoldEnabled(int die) const override;
+    void SetHoldChecked(int die, bool checked) override;
+    void SetHoldEnabled(int die, bool enabled) override;
+    void SetHoldVisible(int die, bool visible) override;
+    bool SelectorChecked(int category) const override;
+    void SetSelectorChecked(int category, bool checked) override;
+    void SetSelectorEnabled(int category, bool enabled) override;
+    void ClearDie(int die) override;
+    void ShowDie(int die, int picture) override;
+    void SetPrompt(const std::string& text) override;
+    void SetButtonCaption(const std::string& caption) override;
+    void CycleButtonEnabled() override;
+    ModalResult MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons,
+                           ModalResult defaultButton) override;
+    void ShowMessage(const std::string& text) override;
+    void ShowRollingDialog() override;
+    int HistoryColCount() const override;
+    void SetHistoryColCount(int count) override;
+    void SetHistoryCell(int column, int row, const std::string& text) override;
+
+protected:
+    // FormClose: the close question, skipped when the desktop session ends.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* Cell(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
+    QCheckBox* Hold(int die) const { return holds_[static_cast<std::size_t>(die - 1)]; }
+    PictureBox* Die(int die) const { return dice_[static_cast<std::size_t>(die - 1)]; }
+    QRadioButton* Selector(int category) const { return selectors_[static_cast<std::size_t>(category - 1)]; }
+
+    std::unique_ptr<DiceSource> diceSource_;
+    GameEngine engine_;
+    std::array<QLabel*, kCellCount> cells_{};
+    std::array<QCheckBox*, kDiceCount> holds_{};
+    std::array<PictureBox*, kDiceCount> dice_{};
+    std::array<QRadioButton*, kCategoryCount> selectors_{};
+    QString helpFile_;
+    bool sessionEnding_ = false;
+    TForm4* Form4 = nullptr;
+};
+
+}  // namespace pentazo

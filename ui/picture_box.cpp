@@ -1,0 +1,40 @@
+#include "picture_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace pentazo {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+
+void PictureBox::SetPicture(const QString& resource) {
+    if (resource == picture_) return;
+    picture_ = resource;
+    if (!picture_.isEmpty()) renderer_.load(picture_);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (picture_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer_.render(&painter, QRectF(rect()));
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click: its release must not count again.
+    pressed_ = false;
+}
+
+}  // namespace pentazo

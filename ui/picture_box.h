@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace pentazo {
+
+// A picture drawn from a vector resource, stretched over the whole box so
+// that it stays crisp at any screen scale. A click counts when the mouse
+// button is released over the box; the second press of a double click is not
+// a click, so a double click counts once.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // A resource path, or an empty string for a blank box.
+    void SetPicture(const QString& resource);
+    const QString& Picture() const { return picture_; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QString picture_;
+    QSvgRenderer renderer_;
+    bool pressed_ = false;
+};
+
+}  // namespace pentazo

@@ -1,0 +1,52 @@
+#include "rolling_dialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+#include "fonts.h"
+
+namespace pentazo {
+
+TForm3::TForm3(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      Timer1(new QTimer(this)) {
+    setFont(PixelFont("Tahoma", 11));
+    setupUi(this);
+    setFixedSize(size());
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(kTickInterval);
+    connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    FormCreate();
+    // Enabled from creation: the first tick comes one interval after it.
+    Timer1->start();
+}
+
+void TForm3::FormCreate() { tickCount_ = 0; }
+
+void TForm3::Timer1Timer() {
+    if (tickCount_ < kClosingTick) {
+        StepIt();
+        ++tickCount_;
+    } else if (tickCount_ == kClosingTick) {
+        StepIt();
+        Timer1->stop();
+        done(QDialog::Accepted);
+    }
+}
+
+void TForm3::StepIt() {
+    const int next = ProgressBar1->value() + kStep;
+    ProgressBar1->setValue(next > ProgressBar1->maximum() ? ProgressBar1->minimum() : next);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+    // Nothing closes the pause early, Esc included.
+    event->ignore();
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    // Only the timer ends the dialog; a close asked by the desktop is refused.
+    event->ignore();
+}
+
+}  // namespace pentazo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+#include "ui_rolling_dialog.h"
+
+namespace pentazo {
+
+// The short "Rolling..." pause before each roll: a bar that moves in half
+// steps and a timer that closes the dialog on its fourth tick.
+class TForm3 : public QDialog, public Ui::TForm3 {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget* parent = nullptr);
+
+    static constexpr int kTickInterval = 50;  // milliseconds
+    static constexpr int kStep = 50;
+    static constexpr int kClosingTick = 3;  // ticks handled before the closing one
+
+    QTimer* Timer1;
+
+    void FormCreate();
+    void Timer1Timer();
+    int TickCount() const { return tickCount_; }  // ticks handled so far, 0 to 3
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A step past the maximum starts the bar over from its minimum.
+    void StepIt();
+
+    int tickCount_ = 0;
+};
+
+}  // namespace pentazo

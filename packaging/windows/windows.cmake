@@ -4,7 +4,7 @@ if(NOT TARGET ${PENTAZO_PROGRAM})
     return()
 endif()
 
-set_target_properties(${PENTAZO_PROGRAM} PROPERTIES WIN32_EXECUTABLE ON)
+# The target itself is a GUI (WIN32) executable already.
 target_sources(${PENTAZO_PROGRAM} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pentazo.rc)
 if(MSVC)
     # The resource script embeds the manifest; the linker's own would clash.

@@ -88,8 +88,8 @@ def depended_packages(fields):
 
 
 def stage(stage_dir, cpack, cpack_config):
-    need_tools("dpkg-deb", "dpkg-shlibdeps", "file")
     shutil.rmtree(stage_dir, ignore_errors=True)
+    need_tools("dpkg-deb", "dpkg-shlibdeps", "file")
     deb_dir = stage_dir / "deb"
     run(cpack, "--config", cpack_config, "-G", "DEB", "-B", deb_dir)
     deb = only_file(deb_dir, "*.deb")
@@ -294,6 +294,9 @@ def main(argv):
     try:
         if argv[1] == "stage":
             stage(stage_dir, *argv[3:])
+        elif not (stage_dir / "control").is_file():
+            print("skipped: the package was not built")
+            return SKIP
         else:
             CHECKS[argv[1]](stage_dir, *argv[3:])
     except CheckFailed as failure:

@@ -21,6 +21,8 @@ import subprocess
 import sys
 import time
 
+import x11_window
+
 SKIP = 77
 HELP_FILE = "Pentazo.html"
 MAIN_WINDOW_TITLE = "Halvorn Pentazo"
@@ -248,17 +250,15 @@ def check_close(stage_dir):
     request from outside, as the title bar's close button makes, ends the
     program at once with exit status 0, since nothing was played."""
     need_tools("Xvfb")
-    import x11_window
-
     server, display_name = start_x_server()
     display = None
     try:
         display = x11_window.Display(display_name)
         process = start_installed(stage_dir, QT_QPA_PLATFORM="xcb", DISPLAY=display_name)
         try:
-            if not wait_until(lambda: process.poll() is not None or
-                              display.shown_windows_titled(MAIN_WINDOW_TITLE), 15.0) \
-                    or process.poll() is not None:
+            shown = wait_until(lambda: process.poll() is not None or
+                               display.shown_windows_titled(MAIN_WINDOW_TITLE), 15.0)
+            if not shown or process.poll() is not None:
                 raise CheckFailed(f"no window titled {MAIN_WINDOW_TITLE!r} came up "
                                   f"(program status {process.poll()})")
             for window in display.shown_windows_titled(MAIN_WINDOW_TITLE):

@@ -1,0 +1,119 @@
+#include "turn_solver.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "game_engine.h"
+#include "hand_scores.h"
+
+namespace pentazo {
+namespace {
+
+constexpr double kNever = -std::numeric_limits<double>::infinity();
+
+Category CategoryAt(int c) { return static_cast<Category>(c + 1); }
+
+}  // namespace
+
+void TurnSolver::Solve(const SheetState& sheet, const Future& future) {
+    if (sheet.IsComplete()) throw std::logic_error("no turn is left on a full sheet");
+    open_ = static_cast<std::uint16_t>(~sheet.filled & SheetState::kAllFilled);
+    const auto& scores = HandScores::Get();
+    for (int c = 0; c < kCategoryCount; ++c) {
+        if (!(open_ & (1u << c))) continue;
+        const auto& values = scores.Values(c);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            afterScore_[static_cast<std::size_t>(c)][i] = values[i] + future(sheet, CategoryAt(c), values[i]);
+        }
+    }
+    ScoreHands(sheet);
+    RollBack(scored_.data(), hold1_, best1_);
+    RollBack(best1_.data(), hold2_, best2_);
+
+    const auto& sets = DiceMultisets::Get();
+    start_ = 0;
+    for (int hand = 0; hand < DiceMultisets::kHandCount; ++hand) {
+        start_ += sets.RollChance(hand) * best2_[static_cast<std::size_t>(hand)];
+    }
+}
+
+void TurnSolver::ScoreHands(const SheetState& sheet) {
+    const auto& scores = HandScores::Get();
+    scored_.fill(kNever);
+    for (int c = 0; c < kCategoryCount; ++c) {
+        if (!(open_ & (1u << c))) continue;
+        const auto& after = afterScore_[static_cast<std::size_t>(c)];
+        for (int hand = 0; hand < DiceMultisets::kHandCount; ++hand) {
+            auto& best = scored_[static_cast<std::size_t>(hand)];
+            best = std::max(best, after[scores.ValueIndex(c, hand)]);
+        }
+    }
+    if (!sheet.pentazo50) return;
+
+    // A five of a kind after the last roll: the bonus, then any open category
+    // at its joker score.
+    const auto& sets = DiceMultisets::Get();
+    for (int face = 0; face < kFaceCount; ++face) {
+        DiceMultisets::Counts counts{};
+        counts[static_cast<std::size_t>(face)] = kDiceCount;
+        const int hand = sets.IndexOf(counts);
+        double best = kNever;
+        for (int c = 0; c < kCategoryCount; ++c) {
+            if (open_ & (1u << c)) best = std::max(best, afterScore_[static_cast<std::size_t>(c)][scores.JokerValueIndex(c, hand)]);
+        }
+        scored_[static_cast<std::size_t>(hand)] = GameEngine::kBonusPentazo + best;
+    }
+}
+
+void TurnSolver::RollBack(const double* next, std::array<double, DiceMultisets::kSetCount>& hold,
+                          std::array<double, DiceMultisets::kSetCount>& best) {
+    const auto& sets = DiceMultisets::Get();
+    // Rolling the free dice one at a time: a set with k dice is worth the mean,
+    // over the next die's face, of the set with k + 1.
+    std::copy(next, next + DiceMultisets::kHandCount, hold.begin());
+    for (int set = DiceMultisets::kHandCount; set < DiceMultisets::kSetCount; ++set) {
+        double sum = 0;
+        for (int face = 0; face < kFaceCount; ++face) sum += hold[static_cast<std::size_t>(sets.WithFace(set, face))];
+        hold[static_cast<std::size_t>(set)] = sum / kFaceCount;
+    }
+    // The best hold within a set is itself or the best within a set one die
+    // smaller; smaller sets have higher numbers, so walk downwards.
+    for (int set = DiceMultisets::kSetCount - 1; set >= 0; --set) {
+        double value = hold[static_cast<std::size_t>(set)];
+        for (int face = 0; face < kFaceCount; ++face) {
+            const int smaller = sets.WithoutFace(set, face);
+            if (smaller != DiceMultisets::kNone) value = std::max(value, best[static_cast<std::size_t>(smaller)]);
+        }
+        best[static_cast<std::size_t>(set)] = value;
+    }
+}
+
+double TurnSolver::Hand(int hand, int rollsLeft) const {
+    const auto h = static_cast<std::size_t>(hand);
+    switch (rollsLeft) {
+        case 0: return scored_[h];
+        case 1: return best1_[h];
+        case 2: return best2_[h];
+        default: throw std::out_of_range("rolls left must be 0 to 2");
+    }
+}
+
+double TurnSolver::Hold(int set, int rollsLeft) const {
+    const auto s = static_cast<std::size_t>(set);
+    switch (rollsLeft) {
+        case 1: return hold1_[s];
+        case 2: return hold2_[s];
+        default: throw std::out_of_range("holds are chosen with 1 or 2 rolls left");
+    }
+}
+
+double TurnSolver::Score(int hand, Category c, bool joker) const {
+    const int index = static_cast<int>(c) - 1;
+    if (!(open_ & (1u << index))) throw std::logic_error("category is filled");
+    const auto& scores = HandScores::Get();
+    const int value = joker ? scores.JokerValueIndex(index, hand) : scores.ValueIndex(index, hand);
+    return afterScore_[static_cast<std::size_t>(index)][static_cast<std::size_t>(value)];
+}
+
+}  // namespace pentazo

@@ -97,7 +97,9 @@ int Hint(std::istream& script) {
     if (const int status = PlayScript(script, session, std::cerr, "pentazo-advisor"); status != kReplayOk) return status;
 
     const Position position = ReadPosition(session.Engine().State(), session.Window());
-    const ValueTable table;
+    // Only the sheets that can follow this one matter; late in a game that is
+    // a small part of the table.
+    const ValueTable table(position.sheet);
     Advisor advisor(table.Future());
     std::cout << "Points so far: " << position.banked << '\n';
     switch (position.rollStep) {

@@ -62,6 +62,10 @@ DiceMultisets::DiceMultisets() : byKey_(kKeyRange, kNone) {
             }
         }
     }
+    for (const auto& entry : sets_) {
+        with_.insert(with_.end(), entry.with.begin(), entry.with.end());
+        without_.insert(without_.end(), entry.without.begin(), entry.without.end());
+    }
     // Multinomial chance of each hand: 5! / (n1! ... n6!) orderings of 6^5.
     for (int hand = 0; hand < kHandCount; ++hand) {
         double orderings = Factorial(kDiceCount);

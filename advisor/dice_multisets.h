@@ -34,6 +34,11 @@ public:
     int WithoutFace(int set, int face) const {
         return sets_[static_cast<std::size_t>(set)].without[static_cast<std::size_t>(face)];
     }
+    // The links as flat arrays of kSetCount x kFaceCount, for the solver's
+    // inner loops.
+    const int* WithTable() const { return with_.data(); }
+    const int* WithoutTable() const { return without_.data(); }
+
     int IndexOf(const Counts& counts) const;
     int IndexOfFaces(const std::array<std::int32_t, kDiceCount>& faces) const;
     // Chance that five fresh dice show hand `hand` (0 to 251).
@@ -53,6 +58,8 @@ private:
     static int Key(const Counts& counts);
 
     std::vector<Entry> sets_;
+    std::vector<int> with_;
+    std::vector<int> without_;
     std::vector<int> byKey_;
     std::vector<double> rollChance_;
 };

@@ -29,6 +29,8 @@ public:
     const std::vector<int>& Values(int c) const { return values_[static_cast<std::size_t>(c)]; }
     int ValueIndex(int c, int hand) const { return valueIndex_[Slot(c, hand)]; }
     int JokerValueIndex(int c, int hand) const { return jokerValueIndex_[Slot(c, hand)]; }
+    // ValueIndex for all hands of category `c`, for the solver's inner loop.
+    const std::uint8_t* ValueIndexTable(int c) const { return &valueIndex_[Slot(c, 0)]; }
 
 private:
     HandScores();

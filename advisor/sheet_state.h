@@ -28,6 +28,10 @@ struct SheetState {
     // bonus that scoring earns (35 when it lifts the upper sum to 63).
     SheetState After(Category c, int points, int* upperBonus) const;
 
+    // Whether the sheet after scoring `c` depends on the points scored: only
+    // in the upper section (its sum) and in Pentazo (50 or 0).
+    static constexpr bool PointsMatter(Category c) { return IsUpper(c) || c == Category::Pentazo; }
+
     // The same future under one name: an upper sum no longer matters once the
     // upper section is full.
     SheetState Canonical() const;

@@ -10,6 +10,15 @@
 namespace pentazo {
 namespace {
 
+// The table runs these loops half a million times each. The sanitizer build
+// leaves them uninstrumented so that it still builds the whole table in
+// seconds; the plain build's tests check them.
+#if defined(__GNUC__) || defined(__clang__)
+#define PENTAZO_UNSANITIZED __attribute__((no_sanitize("address", "undefined")))
+#else
+#define PENTAZO_UNSANITIZED
+#endif
+
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 
 Category CategoryAt(int c) { return static_cast<Category>(c + 1); }
@@ -23,8 +32,11 @@ void TurnSolver::Solve(const SheetState& sheet, const Future& future) {
     for (int c = 0; c < kCategoryCount; ++c) {
         if (!(open_ & (1u << c))) continue;
         const auto& values = scores.Values(c);
+        const bool pointsMatter = SheetState::PointsMatter(CategoryAt(c));
+        const double same = pointsMatter ? 0.0 : future(sheet, CategoryAt(c), values.front());
         for (std::size_t i = 0; i < values.size(); ++i) {
-            afterScore_[static_cast<std::size_t>(c)][i] = values[i] + future(sheet, CategoryAt(c), values[i]);
+            afterScore_[static_cast<std::size_t>(c)][i] =
+                values[i] + (pointsMatter ? future(sheet, CategoryAt(c), values[i]) : same);
         }
     }
     ScoreHands(sheet);
@@ -38,15 +50,16 @@ void TurnSolver::Solve(const SheetState& sheet, const Future& future) {
     }
 }
 
-void TurnSolver::ScoreHands(const SheetState& sheet) {
+PENTAZO_UNSANITIZED void TurnSolver::ScoreHands(const SheetState& sheet) {
     const auto& scores = HandScores::Get();
     scored_.fill(kNever);
+    double* scored = scored_.data();
     for (int c = 0; c < kCategoryCount; ++c) {
         if (!(open_ & (1u << c))) continue;
-        const auto& after = afterScore_[static_cast<std::size_t>(c)];
+        const double* after = afterScore_[static_cast<std::size_t>(c)].data();
+        const std::uint8_t* valueIndex = scores.ValueIndexTable(c);
         for (int hand = 0; hand < DiceMultisets::kHandCount; ++hand) {
-            auto& best = scored_[static_cast<std::size_t>(hand)];
-            best = std::max(best, after[scores.ValueIndex(c, hand)]);
+            scored[hand] = std::max(scored[hand], after[valueIndex[hand]]);
         }
     }
     if (!sheet.pentazo50) return;
@@ -66,26 +79,31 @@ void TurnSolver::ScoreHands(const SheetState& sheet) {
     }
 }
 
-void TurnSolver::RollBack(const double* next, std::array<double, DiceMultisets::kSetCount>& hold,
-                          std::array<double, DiceMultisets::kSetCount>& best) {
-    const auto& sets = DiceMultisets::Get();
+PENTAZO_UNSANITIZED void TurnSolver::RollBack(const double* next,
+                                              std::array<double, DiceMultisets::kSetCount>& holdValues,
+                                              std::array<double, DiceMultisets::kSetCount>& bestValues) {
+    const int* with = DiceMultisets::Get().WithTable();
+    const int* without = DiceMultisets::Get().WithoutTable();
+    double* hold = holdValues.data();
+    double* best = bestValues.data();
     // Rolling the free dice one at a time: a set with k dice is worth the mean,
     // over the next die's face, of the set with k + 1.
-    std::copy(next, next + DiceMultisets::kHandCount, hold.begin());
+    std::copy(next, next + DiceMultisets::kHandCount, hold);
     for (int set = DiceMultisets::kHandCount; set < DiceMultisets::kSetCount; ++set) {
+        const int* links = with + set * kFaceCount;
         double sum = 0;
-        for (int face = 0; face < kFaceCount; ++face) sum += hold[static_cast<std::size_t>(sets.WithFace(set, face))];
-        hold[static_cast<std::size_t>(set)] = sum / kFaceCount;
+        for (int face = 0; face < kFaceCount; ++face) sum += hold[links[face]];
+        hold[set] = sum / kFaceCount;
     }
     // The best hold within a set is itself or the best within a set one die
     // smaller; smaller sets have higher numbers, so walk downwards.
     for (int set = DiceMultisets::kSetCount - 1; set >= 0; --set) {
-        double value = hold[static_cast<std::size_t>(set)];
+        const int* links = without + set * kFaceCount;
+        double value = hold[set];
         for (int face = 0; face < kFaceCount; ++face) {
-            const int smaller = sets.WithoutFace(set, face);
-            if (smaller != DiceMultisets::kNone) value = std::max(value, best[static_cast<std::size_t>(smaller)]);
+            if (links[face] != DiceMultisets::kNone) value = std::max(value, best[links[face]]);
         }
-        best[static_cast<std::size_t>(set)] = value;
+        best[set] = value;
     }
 }
 

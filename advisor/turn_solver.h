@@ -16,7 +16,8 @@ namespace pentazo {
 class TurnSolver {
 public:
     // Beyond the points themselves, what scoring `points` in `c` on `sheet`
-    // is worth: the upper bonus it earns and the later turns.
+    // is worth: the upper bonus it earns and the later turns. It may depend
+    // on the points only where SheetState::PointsMatter.
     using Future = std::function<double(const SheetState& sheet, Category c, int points)>;
 
     static constexpr int kRolls = 3;

@@ -104,6 +104,9 @@ const BestHold kBestHolds[] = {
     {"LargeStraightStands", LargeStraight, 3, {3, 5, 2, 6, 4}, {true, true, true, true, true}},
 };
 
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const BestHold& c, std::ostream* os) { *os << c.name; }
+
 class OneCategoryLeft : public testing::TestWithParam<BestHold> {};
 
 TEST_P(OneCategoryLeft, BestHoldIsTheObviousOne) {

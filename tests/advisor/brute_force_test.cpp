@@ -133,12 +133,15 @@ const EndGame kEndGames[] = {
     {"OnlyPentazo", {Pentazo}, 20, false},
     {"SixesForTheUpperBonus", {Sixes}, 40, false},
     {"AcesOneShortOfTheBonus", {Aces}, 62, true},
-    {"JokerIntoFoursOrChance", {Fours, Chance}, 30, true},
+    {"JokerIntoFoursOrChance", {Fours, Chance}, 55, true},
     {"JokerIntoAStraight", {SmallStraight, LargeStraight}, 0, true},
     {"PentazoGivenZeroNoJoker", {FullHouse, FourOfAKind}, 63, false},
     {"PentazoOpenBesideThrees", {Pentazo, Threes}, 55, false},
     {"UpperFullThreeOfAKindAndChance", {ThreeOfAKind, Chance}, 12, true},
 };
+
+// Test names and failures show the case's name, not its bytes.
+void PrintTo(const EndGame& c, std::ostream* os) { *os << c.name; }
 
 class BruteForceEndGame : public testing::TestWithParam<EndGame> {};
 

@@ -31,7 +31,7 @@ const DiceMultisets& DiceMultisets::Get() {
 
 int DiceMultisets::Key(const Counts& counts) {
     int key = 0;
-    for (auto count : counts) key = key * 6 + count;
+    for (auto count : counts) key = key * kFaceCount + count;
     return key;
 }
 
@@ -42,29 +42,18 @@ DiceMultisets::DiceMultisets() : byKey_(kKeyRange, kNone) {
         EnumerateCounts(counts, 0, size, ofSize);
         for (const auto& c : ofSize) {
             byKey_[static_cast<std::size_t>(Key(c))] = static_cast<int>(sets_.size());
-            sets_.push_back({c, size, {}, {}});
-        }
-    }
-    for (auto& entry : sets_) {
-        for (int face = 0; face < kFaceCount; ++face) {
-            Counts changed = entry.counts;
-            auto& n = changed[static_cast<std::size_t>(face)];
-            entry.with[static_cast<std::size_t>(face)] = kNone;
-            entry.without[static_cast<std::size_t>(face)] = kNone;
-            if (entry.size < kDiceCount) {
-                ++n;
-                entry.with[static_cast<std::size_t>(face)] = IndexOf(changed);
-                --n;
-            }
-            if (n > 0) {
-                --n;
-                entry.without[static_cast<std::size_t>(face)] = IndexOf(changed);
-            }
+            sets_.push_back({c, size});
         }
     }
     for (const auto& entry : sets_) {
-        with_.insert(with_.end(), entry.with.begin(), entry.with.end());
-        without_.insert(without_.end(), entry.without.begin(), entry.without.end());
+        for (std::size_t face = 0; face < kFaceCount; ++face) {
+            Counts more = entry.counts;
+            ++more[face];
+            with_.push_back(entry.size < kDiceCount ? IndexOf(more) : kNone);
+            Counts fewer = entry.counts;
+            if (fewer[face] > 0) --fewer[face];
+            without_.push_back(entry.counts[face] > 0 ? IndexOf(fewer) : kNone);
+        }
     }
     // Multinomial chance of each hand: 5! / (n1! ... n6!) orderings of 6^5.
     for (int hand = 0; hand < kHandCount; ++hand) {

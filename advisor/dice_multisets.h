@@ -12,6 +12,9 @@ namespace pentazo {
 // solver walks: adding one die (a re-roll, one die at a time) and removing one
 // (choosing fewer dice to hold). Order of dice never matters to the rules, so
 // a turn is solved over these 462 sets instead of 6^5 ordered rolls.
+//
+// Sets are numbered by falling size: the 252 hands of five dice are 0 to 251,
+// and adding a die always leads to a lower number.
 class DiceMultisets {
 public:
     using Counts = std::array<std::uint8_t, kFaceCount>;
@@ -21,21 +24,10 @@ public:
 
     static const DiceMultisets& Get();
 
-    int Count() const { return static_cast<int>(sets_.size()); }
-    // Sets are numbered by falling size: the 252 hands of five dice are 0 to
-    // 251, and adding a die always leads to a lower number.
-    int HandCount() const { return kHandCount; }
-
     const Counts& CountsOf(int set) const { return sets_[static_cast<std::size_t>(set)].counts; }
-    int SizeOf(int set) const { return sets_[static_cast<std::size_t>(set)].size; }
-    // The set with one more die showing face index `face`; kNone for a full hand.
-    int WithFace(int set, int face) const { return sets_[static_cast<std::size_t>(set)].with[static_cast<std::size_t>(face)]; }
-    // The set with one die of face index `face` fewer; kNone if it has none.
-    int WithoutFace(int set, int face) const {
-        return sets_[static_cast<std::size_t>(set)].without[static_cast<std::size_t>(face)];
-    }
-    // The links as flat arrays of kSetCount x kFaceCount, for the solver's
-    // inner loops.
+    // The links, kFaceCount per set: entry set * kFaceCount + face is the set
+    // with one more die showing `face` (kNone for a full hand), or one fewer
+    // (kNone if it has none).
     const int* WithTable() const { return with_.data(); }
     const int* WithoutTable() const { return without_.data(); }
 
@@ -52,8 +44,6 @@ private:
     struct Entry {
         Counts counts{};
         int size = 0;
-        std::array<int, kFaceCount> with{};
-        std::array<int, kFaceCount> without{};
     };
     static int Key(const Counts& counts);
 

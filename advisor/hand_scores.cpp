@@ -21,7 +21,7 @@ const HandScores& HandScores::Get() {
 
 HandScores::HandScores() {
     const auto& sets = DiceMultisets::Get();
-    const int hands = sets.HandCount();
+    const int hands = DiceMultisets::kHandCount;
     const auto size = static_cast<std::size_t>(kCategoryCount * hands);
     points_.resize(size);
     jokerPoints_.resize(size);

@@ -68,7 +68,10 @@ int Expect() {
 
 std::string DiceText(const Position& position) {
     std::string text;
-    for (auto face : position.dice) text += (text.empty() ? "" : " ") + std::to_string(face + 1);
+    for (auto face : position.dice) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(face + 1);
+    }
     return text;
 }
 
@@ -77,7 +80,8 @@ std::string HoldText(const HoldSet& held) {
     int count = 0;
     for (std::size_t die = 0; die < held.size(); ++die) {
         if (!held[die]) continue;
-        dice += " " + std::to_string(die + 1);
+        dice += ' ';
+        dice += std::to_string(die + 1);
         ++count;
     }
     if (count == 0) return "hold nothing, roll all five";

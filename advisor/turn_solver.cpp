@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 #include "game_engine.h"
 #include "hand_scores.h"
@@ -79,11 +80,17 @@ PENTAZO_UNSANITIZED void TurnSolver::ScoreHands(const SheetState& sheet) {
     }
 }
 
-PENTAZO_UNSANITIZED void TurnSolver::RollBack(const double* next,
-                                              std::array<double, DiceMultisets::kSetCount>& holdValues,
-                                              std::array<double, DiceMultisets::kSetCount>& bestValues) {
+PENTAZO_UNSANITIZED void TurnSolver::RollBack(const double* next, SetValues& holdValues, SetValues& bestValues) {
+    // The links to one die fewer, with "none" sent to the spare entry.
+    static const std::vector<int> kFewer = [] {
+        const int* without = DiceMultisets::Get().WithoutTable();
+        std::vector<int> fewer(without, without + DiceMultisets::kSetCount * kFaceCount);
+        for (int& link : fewer) {
+            if (link == DiceMultisets::kNone) link = DiceMultisets::kSetCount;
+        }
+        return fewer;
+    }();
     const int* with = DiceMultisets::Get().WithTable();
-    const int* without = DiceMultisets::Get().WithoutTable();
     double* hold = holdValues.data();
     double* best = bestValues.data();
     // Rolling the free dice one at a time: a set with k dice is worth the mean,
@@ -97,12 +104,11 @@ PENTAZO_UNSANITIZED void TurnSolver::RollBack(const double* next,
     }
     // The best hold within a set is itself or the best within a set one die
     // smaller; smaller sets have higher numbers, so walk downwards.
+    best[DiceMultisets::kSetCount] = kNever;
     for (int set = DiceMultisets::kSetCount - 1; set >= 0; --set) {
-        const int* links = without + set * kFaceCount;
+        const int* links = kFewer.data() + set * kFaceCount;
         double value = hold[set];
-        for (int face = 0; face < kFaceCount; ++face) {
-            if (links[face] != DiceMultisets::kNone) value = std::max(value, best[links[face]]);
-        }
+        for (int face = 0; face < kFaceCount; ++face) value = std::max(value, best[links[face]]);
         best[set] = value;
     }
 }

@@ -37,16 +37,18 @@ public:
     double Score(int hand, Category c, bool joker) const;
 
 private:
+    // The best holds carry one more entry, never chosen, where sets with no
+    // die of a face point for "one fewer".
+    using SetValues = std::array<double, DiceMultisets::kSetCount + 1>;
     void ScoreHands(const SheetState& sheet);
     // From what the dice are worth with n rolls left to holding and the best
     // hold with n + 1 rolls left.
-    static void RollBack(const double* next, std::array<double, DiceMultisets::kSetCount>& hold,
-                         std::array<double, DiceMultisets::kSetCount>& best);
+    static void RollBack(const double* next, SetValues& hold, SetValues& best);
 
     std::uint16_t open_ = 0;
     std::array<std::array<double, HandScores::kMaxValues>, kCategoryCount> afterScore_{};
     std::array<double, DiceMultisets::kHandCount> scored_{};
-    std::array<double, DiceMultisets::kSetCount> hold1_{}, best1_{}, hold2_{}, best2_{};
+    SetValues hold1_{}, best1_{}, hold2_{}, best2_{};
     double start_ = 0;
 };
 

@@ -12,8 +12,9 @@ namespace pentazo {
 namespace {
 
 // The table runs these loops half a million times each. The sanitizer build
-// leaves them uninstrumented so that it still builds the whole table in
-// seconds; the plain build's tests check them.
+// leaves them uninstrumented (and calls nothing from them, which it would not
+// inline) so that it still builds the whole table in seconds; the plain
+// build's tests check them.
 #if defined(__GNUC__) || defined(__clang__)
 #define PENTAZO_UNSANITIZED __attribute__((no_sanitize("address", "undefined")))
 #else
@@ -60,7 +61,8 @@ PENTAZO_UNSANITIZED void TurnSolver::ScoreHands(const SheetState& sheet) {
         const double* after = afterScore_[static_cast<std::size_t>(c)].data();
         const std::uint8_t* valueIndex = scores.ValueIndexTable(c);
         for (int hand = 0; hand < DiceMultisets::kHandCount; ++hand) {
-            scored[hand] = std::max(scored[hand], after[valueIndex[hand]]);
+            const double value = after[valueIndex[hand]];
+            scored[hand] = scored[hand] < value ? value : scored[hand];
         }
     }
     if (!sheet.pentazo50) return;
@@ -108,7 +110,10 @@ PENTAZO_UNSANITIZED void TurnSolver::RollBack(const double* next, SetValues& hol
     for (int set = DiceMultisets::kSetCount - 1; set >= 0; --set) {
         const int* links = kFewer.data() + set * kFaceCount;
         double value = hold[set];
-        for (int face = 0; face < kFaceCount; ++face) value = std::max(value, best[links[face]]);
+        for (int face = 0; face < kFaceCount; ++face) {
+            const double smaller = best[links[face]];
+            value = value < smaller ? smaller : value;
+        }
         best[set] = value;
     }
 }

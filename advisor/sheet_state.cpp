@@ -1,6 +1,9 @@
 #include "sheet_state.h"
 
 #include <algorithm>
+#include <array>
+
+#include "hand_scores.h"
 
 namespace pentazo {
 
@@ -17,9 +20,29 @@ SheetState SheetState::After(Category c, int points, int* upperBonus) const {
     return next;
 }
 
+namespace {
+
+// The most the open upper categories (bit N - 1 for category N) can still add.
+int MostUpperPoints(unsigned openUpper) {
+    static const auto most = [] {
+        std::array<int, 1u << kUpperCategoryCount> table{};
+        for (unsigned open = 0; open < table.size(); ++open) {
+            for (int c = 0; c < kUpperCategoryCount; ++c) {
+                if (open & (1u << c)) table[open] += HandScores::Get().Values(c).back();
+            }
+        }
+        return table;
+    }();
+    return most[openUpper];
+}
+
+}  // namespace
+
 SheetState SheetState::Canonical() const {
     SheetState canonical = *this;
-    if ((filled & kUpperMask) == kUpperMask) canonical.upper = 0;
+    const unsigned openUpper = ~filled & kUpperMask;
+    // Once the bonus is decided, won or out of reach, the sum no longer matters.
+    if (openUpper == 0 || (upper < kUpperCap && upper + MostUpperPoints(openUpper) < kUpperCap)) canonical.upper = 0;
     return canonical;
 }
 

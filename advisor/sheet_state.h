@@ -32,8 +32,8 @@ struct SheetState {
     // in the upper section (its sum) and in Pentazo (50 or 0).
     static constexpr bool PointsMatter(Category c) { return IsUpper(c) || c == Category::Pentazo; }
 
-    // The same future under one name: an upper sum no longer matters once the
-    // upper section is full.
+    // The same future under one name: the upper sum no longer matters once
+    // the upper section is full or the bonus is out of reach.
     SheetState Canonical() const;
 
     friend bool operator==(const SheetState&, const SheetState&) = default;

@@ -100,13 +100,18 @@ void ValueTable::SolveLayer(const std::vector<std::uint16_t>& masks, const Sheet
 
 std::size_t ValueTable::SolveMask(std::uint16_t mask, const SheetState& from, TurnSolver& solver) {
     const auto upperNew = static_cast<std::uint16_t>(mask & ~from.filled & SheetState::kUpperMask);
-    const bool upperFull = (mask & SheetState::kUpperMask) == SheetState::kUpperMask;
-    const std::uint64_t reach = upperFull ? 1 : upperReach_[upperNew];
     const bool pentazoFixed = from.filled & kPentazoBit;
+    // Each reachable upper sum, under the name of the sheets that share its future.
+    std::uint64_t canonical = 0;
+    for (int upper = 0; upper < kUpperValues; ++upper) {
+        if (upperReach_[upperNew] & (std::uint64_t{1} << upper)) {
+            canonical |= std::uint64_t{1} << SheetState{mask, upper, false}.Canonical().upper;
+        }
+    }
     const auto future = Future();
     std::size_t solved = 0;
     for (int upper = 0; upper < kUpperValues; ++upper) {
-        if (!(reach & (std::uint64_t{1} << upper))) continue;
+        if (!(canonical & (std::uint64_t{1} << upper))) continue;
         for (bool p50 : {false, true}) {
             if (p50 && !(mask & kPentazoBit)) continue;
             if (pentazoFixed && p50 != from.pentazo50) continue;

@@ -132,6 +132,7 @@ const EndGame kEndGames[] = {
     {"OnlyChance", {Chance}, 63, false},
     {"OnlyPentazo", {Pentazo}, 20, false},
     {"SixesForTheUpperBonus", {Sixes}, 40, false},
+    {"UpperBonusOutOfReach", {Fives, Pentazo}, 30, false},
     {"AcesOneShortOfTheBonus", {Aces}, 62, true},
     {"JokerIntoFoursOrChance", {Fours, Chance}, 55, true},
     {"JokerIntoAStraight", {SmallStraight, LargeStraight}, 0, true},

@@ -5,10 +5,6 @@
 namespace pentazo {
 namespace {
 
-constexpr int kUpperBonusThreshold = 63;
-constexpr int kUpperBonus = 35;
-constexpr int kPentazoScored = 50;
-constexpr int kBonusPentazo = 100;
 constexpr int kScoringStep = 4;
 
 const char* PromptOfStep(int step) {

@@ -46,6 +46,12 @@ public:
     bool IsSheetComplete() const;
     void FinishGame();
 
+    // The sheet's fixed numbers, shared with anything that reasons about play.
+    static constexpr int kUpperBonusThreshold = 63;
+    static constexpr int kUpperBonus = 35;
+    static constexpr int kPentazoScored = 50;
+    static constexpr int kBonusPentazo = 100;
+
     static constexpr std::string_view kQuitGameQuestion = "Are you sure you want to quit this game?";
     static constexpr std::string_view kExitQuestion = "Are you sure you want to exit Pentazo?";
     static constexpr std::string_view kBonusMessage = "Congratulations! You got a Bonus Pentazo.";

@@ -6,6 +6,10 @@ namespace pentazo {
 
 inline constexpr const char* kAppTitle = "Halvorn Pentazo";
 
+// The desktop entry's id, so that desktops match the running window to its
+// menu entry and icon.
+inline constexpr const char* kDesktopId = "com.example.HalvornPentazo";
+
 // The maker's page behind the About box's link.
 inline constexpr const char* kHomePage = "https://www.example.com/Software.html";
 

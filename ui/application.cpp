@@ -17,6 +17,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     RegisterPictures();
     setApplicationName(kAppTitle);
     setApplicationVersion("3.0.0.0");
+    setDesktopFileName(kDesktopId);
     setWindowIcon(QIcon(":/icons/pentazo.svg"));
     // One look on every desktop, so that the fixed layout fits everywhere.
     setStyle("Fusion");

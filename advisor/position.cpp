@@ -1,0 +1,31 @@
+#include "position.h"
+
+#include <algorithm>
+
+#include "category.h"
+#include "game_engine.h"
+
+namespace pentazo {
+
+Position ReadPosition(const GameState& state, const GameWindow& window) {
+    Position position;
+    int upperSum = 0;
+    for (const auto& rule : CategoryTable()) {
+        const int n = static_cast<int>(rule.category);
+        if (window.CellText(n).empty()) continue;
+        const int points = state.*rule.slot;
+        position.sheet.filled = static_cast<std::uint16_t>(position.sheet.filled | SheetState::Bit(rule.category));
+        position.banked += points;
+        if (IsUpper(rule.category)) upperSum += points;
+    }
+    position.sheet.upper = std::min(upperSum, SheetState::kUpperCap);
+    position.sheet.pentazo50 = state.PentazoScore == GameEngine::kPentazoScored;
+    if (upperSum >= GameEngine::kUpperBonusThreshold) position.banked += GameEngine::kUpperBonus;
+    position.banked += state.BonusPentazoTotal;
+    position.rollStep = state.RollStep;
+    position.dice = state.DieFace;
+    position.joker = state.JokerActive;
+    return position;
+}
+
+}  // namespace pentazo

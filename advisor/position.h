@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "game_state.h"
+#include "game_window.h"
+#include "sheet_state.h"
+
+namespace pentazo {
+
+// A moment of play as the advisor needs it, read from the engine's state and
+// the window's cells (which say which categories are filled).
+struct Position {
+    SheetState sheet;
+    // Points already won: categories, five-of-a-kind bonuses, and the upper
+    // bonus once the upper sum has reached it.
+    int banked = 0;
+    int rollStep = 1;  // 1 to 3: that roll is next; 4: the scoring step
+    std::array<std::int32_t, kDiceCount> dice{};
+    bool joker = false;
+
+    // Rolls still to come this turn: 3 before roll 1, 0 at the scoring step.
+    int RollsLeft() const { return 4 - rollStep; }
+};
+
+Position ReadPosition(const GameState& state, const GameWindow& window);
+
+}  // namespace pentazo

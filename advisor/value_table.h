@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "sheet_state.h"
+#include "turn_solver.h"
+
+namespace pentazo {
+
+// The expected points still to come under optimal play, for every sheet that
+// can follow a starting one (by default the fresh sheet, which is every sheet
+// of the game). Worked out backwards from full sheets: sheets with the same
+// number of filled categories depend only on fuller ones, so each such layer
+// is shared out among worker threads.
+class ValueTable {
+public:
+    // threads 0: one per core.
+    explicit ValueTable(const SheetState& from = {}, unsigned threads = 0);
+
+    // Expected points from the start of a turn on `sheet` to the end of the
+    // game, bonuses included; throws for a sheet that cannot follow the start.
+    double Expected(const SheetState& sheet) const;
+    // Beyond the points themselves, what scoring `points` in `c` is worth.
+    double AfterScoring(const SheetState& sheet, Category c, int points) const;
+    TurnSolver::Future Future() const;
+
+    // Sheets solved, one turn each.
+    std::size_t SolvedCount() const { return solved_; }
+
+private:
+    static std::size_t Index(const SheetState& sheet);
+    void SolveLayer(const std::vector<std::uint16_t>& masks, const SheetState& from, unsigned threads);
+    std::size_t SolveMask(std::uint16_t mask, const SheetState& from, TurnSolver& solver);
+
+    std::vector<double> values_;
+    std::vector<std::uint64_t> upperReach_;  // by the upper categories filled since the start
+    std::size_t solved_ = 0;
+};
+
+}  // namespace pentazo

@@ -1,0 +1,7 @@
+# Run by the install step: fills the desktop entry's paths from the prefix in
+# force then, and installs it.
+set(PENTAZO_BINDIR_FULL "${CMAKE_INSTALL_PREFIX}/${PENTAZO_INSTALL_BINDIR}")
+set(PENTAZO_DATA_DIR_FULL "${CMAKE_INSTALL_PREFIX}/${PENTAZO_DATA_DIR}")
+configure_file("${PENTAZO_ENTRY_SOURCE}" "${PENTAZO_ENTRY_BUILT}" @ONLY)
+file(INSTALL "${PENTAZO_ENTRY_BUILT}"
+     DESTINATION "${CMAKE_INSTALL_PREFIX}/${PENTAZO_INSTALL_DATADIR}/applications")

@@ -1,0 +1,309 @@
+#!/usr/bin/env python3
+"""Checks the game's Debian package as a desktop would see it once installed.
+
+    check_package.py stage DIR CPACK CPACK_CONFIG
+        builds the .deb into DIR/deb and unpacks it into DIR/root
+    check_package.py CHECK DIR [ARG...]
+        runs one check on the unpacked package (see CHECKS below)
+
+The installed files name absolute paths (/usr/bin/..., the entry's Path=);
+the checks look them up under DIR/root. Exit status 77 means a tool that the
+check needs is missing, which the test runner reports as skipped.
+"""
+
+import configparser
+import os
+import pathlib
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import time
+
+import x11_window
+
+SKIP = 77
+HELP_FILE = "Pentazo.html"
+MAIN_WINDOW_TITLE = "Halvorn Pentazo"
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def need_tools(*tools):
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        print(f"skipped: {', '.join(missing)} not installed")
+        sys.exit(SKIP)
+
+
+def run(*command, **options):
+    result = subprocess.run(command, capture_output=True, text=True, **options)
+    if result.returncode != 0:
+        raise CheckFailed(f"{' '.join(map(str, command))} failed ({result.returncode}):\n"
+                          f"{result.stdout}{result.stderr}")
+    return result.stdout
+
+
+def inside(root, path):
+    """Where an installed absolute path lies in the unpacked tree."""
+    return root / pathlib.PurePosixPath(path).relative_to("/")
+
+
+def only_file(folder, pattern):
+    found = sorted(folder.glob(pattern))
+    if len(found) != 1:
+        raise CheckFailed(f"expected one {pattern} in {folder}, found {[p.name for p in found]}")
+    return found[0]
+
+
+def desktop_entry(root):
+    path = only_file(root / "usr/share/applications", "*.desktop")
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(path, encoding="utf-8")
+    return path, parser["Desktop Entry"]
+
+
+def control_fields(stage):
+    fields, key = {}, None
+    for line in (stage / "control").read_text(encoding="utf-8").splitlines():
+        if line[:1] in (" ", "\t"):
+            fields[key] += "\n" + line.strip()
+        elif ":" in line:
+            key, value = line.split(":", 1)
+            fields[key] = value.strip()
+    return fields
+
+
+def depended_packages(fields):
+    """The package names of Depends, alternatives included, versions dropped."""
+    names = set()
+    for clause in fields.get("Depends", "").split(","):
+        for alternative in clause.split("|"):
+            if alternative.strip():
+                names.add(alternative.split("(")[0].split(":")[0].strip())
+    return names
+
+
+def stage(stage_dir, cpack, cpack_config):
+    shutil.rmtree(stage_dir, ignore_errors=True)
+    need_tools("dpkg-deb", "dpkg-shlibdeps", "file")
+    deb_dir = stage_dir / "deb"
+    run(cpack, "--config", cpack_config, "-G", "DEB", "-B", deb_dir)
+    deb = only_file(deb_dir, "*.deb")
+    run("dpkg-deb", "-x", deb, stage_dir / "root")
+    (stage_dir / "control").write_text(run("dpkg-deb", "-f", deb), encoding="utf-8")
+    print(f"unpacked {deb.name} into {stage_dir / 'root'}")
+
+
+def check_control(stage_dir, version, program):
+    fields = control_fields(stage_dir)
+    expected = {"Package": program, "Version": version, "Section": "games",
+                "Architecture": run("dpkg", "--print-architecture").strip()}
+    for key, value in expected.items():
+        if fields.get(key) != value:
+            raise CheckFailed(f"{key}: expected {value!r}, got {fields.get(key)!r}")
+    depends = depended_packages(fields)
+    # Found by dpkg-shlibdeps in the program's own links; the plugins that Qt
+    # loads at run time are checked on the running program.
+    for package in ("libc6", "libstdc++6", "libqt6widgets6"):
+        if package not in depends:
+            raise CheckFailed(f"Depends lacks {package}: {fields.get('Depends')!r}")
+
+
+def check_desktop_entry(stage_dir):
+    need_tools("desktop-file-validate")
+    root = stage_dir / "root"
+    path, entry = desktop_entry(root)
+    report = run("desktop-file-validate", path)
+    if report.strip():
+        raise CheckFailed(f"desktop-file-validate: {report}")
+    if "Game" not in entry["Categories"].split(";"):
+        raise CheckFailed(f"not in the games menu: Categories={entry['Categories']}")
+    program = inside(root, entry["Exec"].split()[0])
+    if not os.access(program, os.X_OK):
+        raise CheckFailed(f"Exec={entry['Exec']} is not an installed program")
+    # The program looks for its help by bare name in its working directory.
+    if not (inside(root, entry["Path"]) / HELP_FILE).is_file():
+        raise CheckFailed(f"{HELP_FILE} is not in Path={entry['Path']}")
+    if not (root / f"usr/share/icons/hicolor/scalable/apps/{entry['Icon']}.svg").is_file():
+        raise CheckFailed(f"Icon={entry['Icon']} is not in the hicolor theme")
+
+
+def png_size(path):
+    header = path.read_bytes()[:24]
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise CheckFailed(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def check_icons(stage_dir):
+    root = stage_dir / "root"
+    _, entry = desktop_entry(root)
+    theme = root / "usr/share/icons/hicolor"
+    for size in ICON_SIZES:
+        icon = theme / f"{size}x{size}/apps/{entry['Icon']}.png"
+        if not icon.is_file():
+            raise CheckFailed(f"missing {icon.relative_to(root)}")
+        if png_size(icon) != (size, size):
+            raise CheckFailed(f"{icon.relative_to(root)} is {png_size(icon)}, not {size} x {size}")
+
+
+def check_appstream(stage_dir):
+    need_tools("appstreamcli")
+    root = stage_dir / "root"
+    metainfo = only_file(root / "usr/share/metainfo", "*.metainfo.xml")
+    run("appstreamcli", "validate", "--no-net", metainfo)
+    entry_path, _ = desktop_entry(root)
+    text = metainfo.read_text(encoding="utf-8")
+    if f"<id>{entry_path.stem}</id>" not in text or \
+            f'<launchable type="desktop-id">{entry_path.name}</launchable>' not in text:
+        raise CheckFailed(f"{metainfo.name} does not name {entry_path.name} as its id and launchable")
+
+
+def mapped_run_time_files(pid):
+    """The Qt plugins and the fonts that the running program has mapped: what
+    it found at run time, which its links do not tell."""
+    maps = pathlib.Path(f"/proc/{pid}/maps").read_text()
+    files = {line.split()[-1] for line in maps.splitlines() if len(line.split()) == 6}
+    return sorted(f for f in files if "/qt6/plugins/" in f or f.endswith((".ttf", ".ttc", ".otf")))
+
+
+def owning_package(path):
+    owner = run("dpkg-query", "--search", path).split(":")[0]
+    return owner.strip()
+
+
+def start_installed(stage_dir, **environment):
+    """Starts the installed program as its menu entry does: Exec= in Path=."""
+    root = stage_dir / "root"
+    _, entry = desktop_entry(root)
+    runtime_dir = stage_dir / "runtime"
+    runtime_dir.mkdir(mode=0o700, exist_ok=True)
+    return subprocess.Popen([inside(root, entry["Exec"].split()[0])], cwd=inside(root, entry["Path"]),
+                            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            env=dict(os.environ, XDG_RUNTIME_DIR=str(runtime_dir), **environment),
+                            text=True)
+
+
+def wait_until(condition, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
+def end(process):
+    if process.poll() is None:
+        process.kill()
+        process.wait()
+
+
+def check_program(stage_dir):
+    """On the offscreen platform: the program comes up and stays up, the
+    packages of the Qt plugins and fonts it loads are among the package's
+    dependencies, and SIGTERM, the signal that ends it with the session, ends
+    it without a crash."""
+    process = start_installed(stage_dir, QT_QPA_PLATFORM="offscreen")
+    try:
+        if wait_until(lambda: process.poll() is not None, 2.0):
+            out, err = process.communicate()
+            raise CheckFailed(f"the program ended by itself ({process.returncode}):\n{out}{err}")
+        depends = depended_packages(control_fields(stage_dir))
+        for loaded in mapped_run_time_files(process.pid):
+            package = owning_package(loaded)
+            if package not in depends:
+                raise CheckFailed(f"the program loaded {loaded} of {package}, which Depends lacks")
+        process.send_signal(signal.SIGTERM)
+        out, err = process.communicate(timeout=10)
+    finally:
+        end(process)
+    if process.returncode not in (0, -signal.SIGTERM):
+        raise CheckFailed(f"the program ended with {process.returncode} on SIGTERM:\n{out}{err}")
+    if err.strip():
+        raise CheckFailed(f"the program wrote to standard error:\n{err}")
+
+
+def start_x_server():
+    """A virtual X server on a free display; returns it and the display name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                               "-screen", "0", "800x600x24"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number:
+        end(server)
+        raise CheckFailed("Xvfb did not start")
+    return server, f":{number}"
+
+
+def check_close(stage_dir):
+    """On an X server: the main window shows with its title, and a close
+    request from outside, as the title bar's close button makes, ends the
+    program at once with exit status 0, since nothing was played."""
+    need_tools("Xvfb")
+    server, display_name = start_x_server()
+    display = None
+    try:
+        display = x11_window.Display(display_name)
+        process = start_installed(stage_dir, QT_QPA_PLATFORM="xcb", DISPLAY=display_name)
+        try:
+            shown = wait_until(lambda: process.poll() is not None or
+                               display.shown_windows_titled(MAIN_WINDOW_TITLE), 15.0)
+            if not shown or process.poll() is not None:
+                raise CheckFailed(f"no window titled {MAIN_WINDOW_TITLE!r} came up "
+                                  f"(program status {process.poll()})")
+            for window in display.shown_windows_titled(MAIN_WINDOW_TITLE):
+                display.request_close(window)
+            if not wait_until(lambda: process.poll() is not None, 10.0):
+                raise CheckFailed("the program is still running after its window was asked to close")
+            out, err = process.communicate()
+        finally:
+            end(process)
+        if process.returncode != 0:
+            raise CheckFailed(f"the program ended with {process.returncode}:\n{out}{err}")
+    finally:
+        if display:
+            display.close()
+        end(server)
+
+
+CHECKS = {
+    "control": check_control,
+    "desktop-entry": check_desktop_entry,
+    "icons": check_icons,
+    "appstream": check_appstream,
+    "program": check_program,
+    "close": check_close,
+}
+
+
+def main(argv):
+    if len(argv) < 3 or (argv[1] != "stage" and argv[1] not in CHECKS):
+        print(__doc__, file=sys.stderr)
+        return 2
+    stage_dir = pathlib.Path(argv[2])
+    try:
+        if argv[1] == "stage":
+            stage(stage_dir, *argv[3:])
+        elif not (stage_dir / "control").is_file():
+            print("skipped: the package was not built")
+            return SKIP
+        else:
+            CHECKS[argv[1]](stage_dir, *argv[3:])
+    except CheckFailed as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,188 @@
+// pentazo-advisor: the expected score of optimal play, the best move in a
+// position reached by a replay script, and simulated games played optimally.
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "advisor.h"
+#include "play_stats.h"
+#include "player.h"
+#include "replay_runner.h"
+#include "replay_session.h"
+#include "value_table.h"
+
+namespace {
+
+using namespace pentazo;
+
+constexpr std::string_view kUsage =
+    "usage: pentazo-advisor expect\n"
+    "       pentazo-advisor hint [SCRIPT]\n"
+    "       pentazo-advisor play N [--seed S]\n";
+
+int Usage() {
+    std::cerr << kUsage;
+    return kReplayScriptError;
+}
+
+std::string Fixed2(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    const auto* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+// The table, timed.
+struct TimedTable {
+    ValueTable table;
+    double seconds;
+};
+
+TimedTable BuildTable() {
+    const auto start = std::chrono::steady_clock::now();
+    ValueTable table;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    return {std::move(table), took.count()};
+}
+
+int Expect() {
+    const auto [table, seconds] = BuildTable();
+    std::cout << "Expected final score of optimal play: " << Fixed2(table.Expected({})) << '\n'
+              << "Table: " << table.SolvedCount() << " score sheets in " << Fixed2(seconds) << " s\n";
+    return 0;
+}
+
+std::string DiceText(const Position& position) {
+    std::string text;
+    for (auto face : position.dice) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(face + 1);
+    }
+    return text;
+}
+
+std::string HoldText(const HoldSet& held) {
+    std::string dice;
+    int count = 0;
+    for (std::size_t die = 0; die < held.size(); ++die) {
+        if (!held[die]) continue;
+        dice += ' ';
+        dice += std::to_string(die + 1);
+        ++count;
+    }
+    if (count == 0) return "hold nothing, roll all five";
+    if (count == kDiceCount) return "hold all five, keep the dice";
+    return std::string(count > 1 ? "hold dice" : "hold die") + dice;
+}
+
+void PrintRanked(const std::string& choice, double expected, std::size_t rank) {
+    char line[128];
+    std::snprintf(line, sizeof line, "%4zu. %-34s %8s\n", rank, choice.c_str(), Fixed2(expected).c_str());
+    std::cout << line;
+}
+
+int Hint(std::istream& script) {
+    std::ostream discard(nullptr);
+    ReplaySession session(discard);
+    if (const int status = PlayScript(script, session, std::cerr, "pentazo-advisor"); status != kReplayOk) return status;
+
+    const Position position = ReadPosition(session.Engine().State(), session.Window());
+    // Only the sheets that can follow this one matter; late in a game that is
+    // a small part of the table.
+    const ValueTable table(position.sheet);
+    Advisor advisor(table.Future());
+    std::cout << "Points so far: " << position.banked << '\n';
+    switch (position.rollStep) {
+        case 1:
+            std::cout << "Roll #1 of 3 is next: nothing to decide before the first roll.\n"
+                      << "Expected final score with best play: " << Fixed2(advisor.ExpectedAtStart(position)) << '\n';
+            break;
+        case 2:
+        case 3: {
+            std::cout << "Roll #" << position.rollStep << " of 3 is next. Dice 1 to 5: " << DiceText(position) << '\n'
+                      << "Dice to hold, best first, with the final score each leads to on average:\n";
+            std::size_t rank = 0;
+            for (const auto& choice : advisor.RankHolds(position)) PrintRanked(HoldText(choice.held), choice.expected, ++rank);
+            break;
+        }
+        default: {
+            std::cout << "Select Category. Dice 1 to 5: " << DiceText(position)
+                      << (position.joker ? " (Bonus Pentazo: every category takes its joker score)" : "") << '\n'
+                      << "Categories, best first, with the final score each leads to on average:\n";
+            std::size_t rank = 0;
+            for (const auto& choice : advisor.RankCategories(position)) {
+                const std::string name(RuleOf(choice.category).caption);
+                PrintRanked(name + " (" + std::to_string(choice.points) + ")", choice.expected, ++rank);
+            }
+            break;
+        }
+    }
+    return 0;
+}
+
+int HintCommand(int argc, char** argv) {
+    if (argc > 3) return Usage();
+    if (argc < 3 || std::strcmp(argv[2], "-") == 0) return Hint(std::cin);
+    std::ifstream file(argv[2], std::ios::binary);
+    if (!file) {
+        std::cerr << "pentazo-advisor: cannot read " << argv[2] << ": " << std::strerror(errno) << '\n';
+        return kReplayUnreadable;
+    }
+    return Hint(file);
+}
+
+std::string Percent(double share) { return Fixed2(100 * share) + "%"; }
+
+int Play(int argc, char** argv) {
+    int games = 0;
+    if (argc < 3 || !ParseNumber(argv[2], games) || games < 1) return Usage();
+    std::uint64_t seed = std::random_device{}();
+    if (argc == 5 && std::strcmp(argv[3], "--seed") == 0) {
+        if (!ParseNumber(argv[4], seed)) return Usage();
+    } else if (argc != 3) {
+        return Usage();
+    }
+
+    const auto [table, seconds] = BuildTable();
+    AdvisedPlayer player(table.Future());
+    const auto stats = Summarize(PlayGames(player, games, seed));
+    std::cout << "Games:              " << stats.games << " (seed " << seed << ")\n"
+              << "Mean:               " << Fixed2(stats.mean) << " +/- " << Fixed2(stats.standardError)
+              << " (standard error)\n"
+              << "Predicted mean:     " << Fixed2(table.Expected({})) << '\n'
+              << "Standard deviation: " << Fixed2(stats.standardDeviation) << '\n'
+              << "Percentiles:       ";
+    for (std::size_t i = 0; i < stats.percentiles.size(); ++i) {
+        std::cout << ' ' << kReportedPercentiles[i] << "%: " << stats.percentiles[i];
+    }
+    std::cout << '\n'
+              << "Upper bonus:        " << Percent(stats.upperBonusRate) << " of games\n"
+              << "Bonus Pentazo:      " << Percent(stats.pentazoBonusRate) << " of games (at least one)\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    if (argc < 2) return Usage();
+    const std::string_view command = argv[1];
+    if (command == "expect" && argc == 2) return Expect();
+    if (command == "hint") return HintCommand(argc, argv);
+    if (command == "play") return Play(argc, argv);
+    return Usage();
+}

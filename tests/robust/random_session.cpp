@@ -28,6 +28,9 @@ constexpr double kRandomOpenPick = 0.5;
 constexpr double kYesToZeroPrompt = 0.7;
 constexpr double kYesToQuit = 0.25;
 
+// The dice draw from a stream of their own, apart from the player's choices.
+constexpr std::uint64_t kDiceSeedMix = 0x9e3779b97f4a7c15ULL;
+
 }  // namespace
 
 std::array<std::int32_t, kDiceCount> RandomSession::RecordingDice::Draw() {
@@ -39,7 +42,7 @@ std::array<std::int32_t, kDiceCount> RandomSession::RecordingDice::Draw() {
 }
 
 RandomSession::RandomSession(std::uint64_t seed, double yesToExit)
-    : yesToExit_(yesToExit), rng_(seed), dice_(seed ^ 0x9e3779b97f4a7c15ULL, pending_), engine_(window_, dice_) {
+    : yesToExit_(yesToExit), rng_(seed), dice_(seed ^ kDiceSeedMix, pending_), engine_(window_, dice_) {
     window_.recordBoxes = false;
     window_.answerQuestion = [this](const std::string& question) { return Answer(question); };
     window_.onBox = [this](const BoxRecord& box) { checker_.OnBox(box.text, ViewOf(window_), &engine_.State()); };

@@ -69,31 +69,35 @@ int PlayerClick(Table& t) {
     return clicks;
 }
 
-// Prepares the click, times the engine's click alone, and keeps the samples
-// for the tail figures.
-class ClickTimer {
+// Times one sample of the work under test (a click, or a game) and keeps the
+// samples for the median and the tail, which show the engine's own cost
+// better than the mean when other work shares the machine.
+class SampleTimer {
 public:
-    explicit ClickTimer(benchmark::State& state) : state_(state) {}
+    explicit SampleTimer(benchmark::State& state) : state_(state) {}
 
-    template <class Click>
-    void Time(Click&& click) {
+    template <class Work>
+    void Time(Work&& work) {
         const auto start = std::chrono::steady_clock::now();
-        click();
+        work();
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         state_.SetIterationTime(spent.count());
-        samples_.push_back(spent.count());
+        if (samples_.size() < kMaxSamples) samples_.push_back(spent.count());
     }
 
-    // The 99th percentile and the slowest click, in microseconds.
-    ~ClickTimer() {
+    ~SampleTimer() {
         if (samples_.empty()) return;
         std::sort(samples_.begin(), samples_.end());
-        const auto p99 = samples_[samples_.size() * 99 / 100];
-        state_.counters["p99_us"] = p99 * 1e6;
-        state_.counters["max_us"] = samples_.back() * 1e6;
+        const auto at = [&](std::size_t permille) { return samples_[(samples_.size() - 1) * permille / 1000] * 1e6; };
+        state_.counters["p50_us"] = at(500);
+        state_.counters["p99_us"] = at(990);
+        state_.counters["max_us"] = at(1000);
     }
 
 private:
+    // Enough for the tail figures, and a bound on memory for the fastest clicks.
+    static constexpr std::size_t kMaxSamples = std::size_t{1} << 20;
+
     benchmark::State& state_;
     std::vector<double> samples_;
 };
@@ -102,7 +106,7 @@ private:
 void BM_RollClick(benchmark::State& state) {
     const auto roll = static_cast<int>(state.range(0));
     Table t;
-    ClickTimer timer(state);
+    SampleTimer timer(state);
     for (auto _ : state) {
         while (t.engine.State().RollStep != roll) PlayerClick(t);
         if (roll > 1) HoldMostFrequentFace(t);
@@ -114,7 +118,7 @@ BENCHMARK(BM_RollClick)->Arg(1)->Arg(2)->Arg(3)->UseManualTime();
 // A scoring click that leaves the game going.
 void BM_ScoreClick(benchmark::State& state) {
     Table t;
-    ClickTimer timer(state);
+    SampleTimer timer(state);
     for (auto _ : state) {
         while (t.engine.State().RollStep != 4 || OpenCategories(t.window) < 2) PlayerClick(t);
         PickFirstOpen(t.window);
@@ -128,7 +132,7 @@ BENCHMARK(BM_ScoreClick)->UseManualTime();
 void BM_GameEndClick(benchmark::State& state) {
     auto t = std::make_unique<Table>();
     int games = 0;
-    ClickTimer timer(state);
+    SampleTimer timer(state);
     for (auto _ : state) {
         if (++games % kGamesPerTable == 0) t = std::make_unique<Table>();
         while (t->engine.State().RollStep != 4 || OpenCategories(t->window) != 1) PlayerClick(*t);
@@ -136,13 +140,14 @@ void BM_GameEndClick(benchmark::State& state) {
         timer.Time([&] { t->engine.Button1Click(); });
     }
 }
-BENCHMARK(BM_GameEndClick)->UseManualTime();
+// Each sample needs a whole game played first, so a fixed count keeps it short.
+BENCHMARK(BM_GameEndClick)->UseManualTime()->Iterations(20000);
 
 // A click on a die picture, holding or releasing it.
 void BM_DieClick(benchmark::State& state) {
     Table t;
     while (t.engine.State().RollStep != 2) PlayerClick(t);
-    ClickTimer timer(state);
+    SampleTimer timer(state);
     int die = 0;
     for (auto _ : state) {
         die = die % kDiceCount + 1;
@@ -151,25 +156,24 @@ void BM_DieClick(benchmark::State& state) {
 }
 BENCHMARK(BM_DieClick)->UseManualTime();
 
-// Whole games as a player clicks them, timed together: the clicks and the
-// window's bookkeeping, with a fresh table now and then.
+// Whole games as a player clicks them: every click of a game, die clicks and
+// the game's end included, timed together.
 void BM_WholeGame(benchmark::State& state) {
     auto t = std::make_unique<Table>();
     std::int64_t clicks = 0;
     int games = 0;
+    SampleTimer timer(state);
     for (auto _ : state) {
-        const int game = t->engine.State().GameNumber;
-        while (t->engine.State().GameNumber == game) clicks += PlayerClick(*t);
-        if (++games % kGamesPerTable == 0) {
-            state.PauseTiming();
-            t = std::make_unique<Table>();
-            state.ResumeTiming();
-        }
+        if (++games % kGamesPerTable == 0) t = std::make_unique<Table>();
+        timer.Time([&] {
+            const int game = t->engine.State().GameNumber;
+            while (t->engine.State().GameNumber == game) clicks += PlayerClick(*t);
+        });
     }
     state.counters["clicks_per_game"] =
         benchmark::Counter(static_cast<double>(clicks), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WholeGame);
+BENCHMARK(BM_WholeGame)->UseManualTime();
 
 }  // namespace
 }  // namespace pentazo

@@ -7,8 +7,8 @@ class QWidget;
 namespace pentazo {
 
 // Watches a program start: once its window has painted and the event loop is
-// about to wait for input, prints the monotonic clock and the peak resident
-// memory so far, then quits the application. The harness that started the
+// about to wait for input, prints the monotonic clock, the processor time and
+// the peak resident memory so far, then ends the process. The harness that started the
 // process subtracts its own clock reading taken just before the start.
 class StartupProbe : public QObject {
     Q_OBJECT

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "application.h"
@@ -47,6 +46,7 @@ constexpr std::array<std::array<std::int32_t, kDiceCount>, kCategoryCount> kScor
 constexpr int kRollsPerTurn = 3;
 // A click that has not returned by then is waiting on a box nobody answers.
 constexpr int kStuckClickMs = 3000;
+constexpr double kScoringGoalMs = 5.0;
 
 // Counts paint events anywhere in the application.
 class PaintCounter : public QObject {
@@ -62,18 +62,15 @@ protected:
 };
 
 struct Samples {
-    std::string name;
+    const char* name;
     std::vector<double> ms;
     int paints = 0;
 
     void Print() {
         std::sort(ms.begin(), ms.end());
         const auto at = [&](std::size_t percent) { return ms.empty() ? 0.0 : ms[(ms.size() - 1) * percent / 100]; };
-        std::printf(
-            "{\"measure\":\"%s\",\"unit\":\"ms\",\"n\":%zu,\"median\":%.4f,\"p90\":%.4f,\"max\":%.4f,"
-            "\"paints_per_click\":%.1f}\n",
-            name.c_str(), ms.size(), at(50), at(90), at(100),
-            ms.empty() ? 0.0 : static_cast<double>(paints) / static_cast<double>(ms.size()));
+        const double perClick = ms.empty() ? 0.0 : static_cast<double>(paints) / static_cast<double>(ms.size());
+        std::printf("  %-40s%9.2f ms%9.2f ms%9.2f ms%7zu%9.1f\n", name, at(50), at(90), at(100), ms.size(), perClick);
     }
 };
 
@@ -138,10 +135,10 @@ public:
 
     bool Complete() const { return dice_->Queued() == 0 && window_->Engine().State().RollStep == 1; }
 
-    Samples rollWithDialog{"roll_click_with_dialog", {}, 0};
-    Samples rollDismissed{"roll_click_dialog_dismissed", {}, 0};
-    Samples scoring{"scoring_click", {}, 0};
-    Samples gameEnd{"game_end_click_box_dismissed", {}, 0};
+    Samples rollWithDialog{"roll click, rolling dialog in full", {}, 0};
+    Samples rollDismissed{"roll click, dialog closed at once", {}, 0};
+    Samples scoring{"scoring click", {}, 0};
+    Samples gameEnd{"game-ending click, box closed at once", {}, 0};
     int latePaints = 0;
 
 private:
@@ -173,11 +170,28 @@ private:
     std::array<QAbstractButton*, kCategoryCount> selectors_{};
 };
 
+// Prints the table and the goal; false when the timing missed some repaint.
+bool Report(Player& player) {
+    std::printf("  %-40s%12s%12s%12s%7s%9s\n", "click, to repainted and idle", "median", "p90", "slowest", "n",
+                "paints");
+    for (Samples* samples : {&player.rollWithDialog, &player.rollDismissed, &player.scoring, &player.gameEnd})
+        samples->Print();
+    // Paints that came only after a click's timing ended would mean the timing
+    // missed part of the repaint.
+    std::printf("  paints after the timed part: %d\n", player.latePaints);
+    const auto& scoring = player.scoring.ms;  // sorted by Print
+    const double median = scoring[(scoring.size() - 1) / 2];
+    const double p90 = scoring[(scoring.size() - 1) * 9 / 10];
+    std::printf("  goal: a scoring click under %.0f ms: the median takes %.2f of it, the p90 %.2f\n", kScoringGoalMs,
+                median / kScoringGoalMs, p90 / kScoringGoalMs);
+    return player.latePaints == 0;
+}
+
 }  // namespace
 }  // namespace pentazo
 
 int main(int argc, char** argv) {
-    const int games = argc > 1 ? std::atoi(argv[1]) : 5;
+    const int games = std::max(1, argc > 1 ? std::atoi(argv[1]) : 5);
     pentazo::Application app(argc, argv);
     pentazo::Player player;
     if (!player.Show()) {
@@ -189,10 +203,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_click_bench: the games did not end as scripted\n");
         return 1;
     }
-    player.rollWithDialog.Print();
-    player.rollDismissed.Print();
-    player.scoring.Print();
-    player.gameEnd.Print();
-    std::printf("{\"measure\":\"late_paints\",\"count\":%d}\n", player.latePaints);
-    return 0;
+    return pentazo::Report(player) ? 0 : 1;
 }

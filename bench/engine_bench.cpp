@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -47,7 +48,8 @@ int HoldMostFrequentFace(Table& t) {
     return clicks;
 }
 
-// Picks the first open category, so that every scoring click scores.
+// Picks the first open category. The headless window answers a zero question
+// Yes, so every scoring click scores.
 void PickFirstOpen(HeadlessWindow& window) {
     for (int n = 1; n <= kCategoryCount; ++n) {
         if (window.selectorEnabled[static_cast<std::size_t>(n - 1)]) {

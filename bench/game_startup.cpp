@@ -7,8 +7,10 @@
 
 int main(int argc, char** argv) {
     pentazo::Application app(argc, argv);
-    pentazo::TForm1 Form1;
-    pentazo::StartupProbe probe(Form1);
-    Form1.show();
-    return app.exec();
+    return pentazo::Application::Run([&app] {
+        pentazo::TForm1 Form1;
+        pentazo::StartupProbe probe(Form1);
+        Form1.show();
+        return app.exec();
+    });
 }

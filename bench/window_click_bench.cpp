@@ -1,6 +1,6 @@
 // The window's handling of clicks, repaint included: whole games played on the
 // real main window with scripted dice, each click timed from the press to the
-// event loop having painted what it changed. Prints one JSON object a line.
+// event loop having painted what it changed. Prints a table of the times.
 //
 // Usage: window_click_bench [GAMES]
 
@@ -99,7 +99,10 @@ public:
         });
     }
 
+    // Shows the window and waits until it can paint; false when it cannot, or
+    // when the controls the player clicks are not found by their names.
     bool Show() {
+        if (button_ == nullptr || std::count(selectors_.begin(), selectors_.end(), nullptr) > 0) return false;
         window_->show();
         const auto deadline = Clock::now() + std::chrono::seconds(5);
         while (!window_->windowHandle()->isExposed() && Clock::now() < deadline)
@@ -195,7 +198,7 @@ int main(int argc, char** argv) {
     pentazo::Application app(argc, argv);
     pentazo::Player player;
     if (!player.Show()) {
-        std::fprintf(stderr, "window_click_bench: the main window was never exposed\n");
+        std::fprintf(stderr, "window_click_bench: the main window or its controls cannot be used\n");
         return 1;
     }
     for (int game = 0; game < games; ++game) player.PlayGame();

@@ -33,15 +33,19 @@ def main():
 
     print(f"Engine through the headless window; goal: every click under {GOAL_US:.0f} µs")
     print(f"  {'click':<22}{'median':>10}{'p99':>10}{'mean':>10}{'slowest':>11}{'clicks/s':>12}{'mean/goal':>11}")
-    for key, label in CLICKS.items():
-        r = results[key]
+    clicks = [key for key in CLICKS if key in results]  # a filter may have left some out
+    for key in clicks:
+        r, label = results[key], CLICKS[key]
         mean = mean_us(r)
         print(f"  {label:<22}{r['p50_us']:7.2f} µs{r['p99_us']:7.2f} µs{mean:7.2f} µs{r['max_us']:8.0f} µs"
               f"{1e6 / mean:12,.0f}{mean / GOAL_US:10.1%}")
-    slowest = max(results[key]["p99_us"] for key in CLICKS)
-    print(f"  every kind of click at its p99 within {slowest:.2f} µs, {slowest / GOAL_US:.1%} of the goal")
-    print("  (the slowest single clicks are the times the scheduler gave the core to other work)")
+    if clicks:
+        slowest = max(results[key]["p99_us"] for key in clicks)
+        print(f"  every kind of click at its p99 within {slowest:.2f} µs, {slowest / GOAL_US:.1%} of the goal")
+        print("  (the slowest single clicks are the times the scheduler gave the core to other work)")
 
+    if GAME not in results:
+        return
     game = results[GAME]
     game_us = mean_us(game)
     per_game = game["clicks_per_game"]

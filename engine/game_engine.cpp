@@ -202,7 +202,10 @@ void GameEngine::FinishGame() {
     if (window_.HistoryColCount() <= state_.GameNumber) window_.SetHistoryColCount(state_.GameNumber + 1);
     for (int row = 0; row < kHistoryRowCount; ++row) {
         const auto& record = kHistoryRows[static_cast<std::size_t>(row)];
-        window_.SetHistoryCell(state_.GameNumber, row, " " + CellNumber(state_.*record.field));
+        // Appended rather than " " + ..., which GCC 12 at -O3 flags with a false -Wrestrict.
+        std::string text(" ");
+        text += CellNumber(state_.*record.field);
+        window_.SetHistoryCell(state_.GameNumber, row, text);
     }
     New1Click();
 }

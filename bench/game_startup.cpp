@@ -1,0 +1,16 @@
+// The game's start-up as its own entry point performs it, up to the main
+// window shown and the event loop idle.
+
+#include "application.h"
+#include "main_window.h"
+#include "startup_probe.h"
+
+int main(int argc, char** argv) {
+    pentazo::Application app(argc, argv);
+    return pentazo::Application::Run([&app] {
+        pentazo::TForm1 Form1;
+        pentazo::StartupProbe probe(Form1);
+        Form1.show();
+        return app.exec();
+    });
+}

@@ -112,7 +112,7 @@ TEST_F(LayoutTest, SecondaryWindowsSitWhereTheLayoutPutsThem) {
 
 // Fonts as the layout asks for them: family, pixel height, bold, underline,
 // and the text colour where it is not the window's.
-struct FontSpec {
+struct ExpectedFont {
     const char* name;
     const char* family;
     int pixels;
@@ -123,7 +123,7 @@ struct FontSpec {
 
 TEST_F(LayoutTest, ControlsCarryTheirFontsAndColours) {
     form.show();
-    const FontSpec table[] = {
+    const ExpectedFont table[] = {
         {"Label1", "Verdana", 19, false, false, "#000000"},
         {"Button1", "Tahoma", 11, true, false, "#ff0000"},
         {"Label2", "MS Sans Serif", 11, false, true, nullptr},
@@ -135,20 +135,20 @@ TEST_F(LayoutTest, ControlsCarryTheirFontsAndColours) {
         {"RadioButton1", "Tahoma", 11, false, false, "#ffffff"},
         {"RadioButton7", "Tahoma", 11, false, false, nullptr},
     };
-    for (const FontSpec& spec : table) {
-        SCOPED_TRACE(spec.name);
-        auto* control = form.findChild<QWidget*>(spec.name);
+    for (const ExpectedFont& expected : table) {
+        SCOPED_TRACE(expected.name);
+        auto* control = form.findChild<QWidget*>(expected.name);
         ASSERT_NE(control, nullptr);
         control->ensurePolished();
         const QFont font = control->font();
-        EXPECT_EQ(font.family().toStdString(), spec.family);
-        EXPECT_EQ(font.pixelSize(), spec.pixels);
-        EXPECT_EQ(font.bold(), spec.bold);
-        EXPECT_EQ(font.underline(), spec.underline);
+        EXPECT_EQ(font.family().toStdString(), expected.family);
+        EXPECT_EQ(font.pixelSize(), expected.pixels);
+        EXPECT_EQ(font.bold(), expected.bold);
+        EXPECT_EQ(font.underline(), expected.underline);
         // Whatever face stands in, it keeps the pixel height.
-        EXPECT_EQ(QFontInfo(font).pixelSize(), spec.pixels);
-        if (spec.colour) {
-            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText).name().toStdString(), spec.colour);
+        EXPECT_EQ(QFontInfo(font).pixelSize(), expected.pixels);
+        if (expected.colour) {
+            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText).name().toStdString(), expected.colour);
         }
     }
     EXPECT_EQ(form.RadioButton1->palette().color(QPalette::Window).name(), "#000000");

@@ -8,10 +8,8 @@ namespace pentazo {
 int PointsFor(const CategoryRule& rule, const std::array<std::int32_t, kDiceCount>& faces, bool joker) {
     const FaceTextList sorted = MakeFaceList(faces);
     const Hand hand{faces, sorted};
-    if (joker && rule.order == JokerOrder::JokerFirst) return rule.jokerScore;
-    if (rule.qualifies(hand)) return rule.patternScore(hand);
-    if (joker && rule.order == JokerOrder::PatternFirst) return rule.jokerScore;
-    return 0;
+    // No score means a 0 given at the zero prompt.
+    return ScoreHand(rule, hand, joker).points;
 }
 
 const HandScores& HandScores::Get() {

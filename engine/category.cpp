@@ -98,6 +98,14 @@ const CategoryRule& RuleOf(Category category) {
     return kTable.at(static_cast<std::size_t>(static_cast<int>(category) - 1));
 }
 
+HandScore ScoreHand(const CategoryRule& rule, const Hand& hand, bool jokerActive) {
+    using Kind = HandScore::Kind;
+    if (jokerActive && rule.order == JokerOrder::JokerFirst) return {Kind::Joker, rule.jokerScore};
+    if (rule.qualifies(hand)) return {Kind::Pattern, rule.patternScore(hand)};
+    if (jokerActive && rule.order == JokerOrder::PatternFirst) return {Kind::Joker, rule.jokerScore};
+    return {Kind::None, 0};
+}
+
 std::string ZeroPromptText(const CategoryRule& rule) {
     return "Sorry! There are no " + std::string(rule.plural) + ". Would you like to give this category a 0?";
 }

@@ -49,6 +49,18 @@ struct CategoryRule {
     bool zeroClearsBonus;
 };
 
+// What a category's rule gives a hand: its pattern score, its joker score, or
+// nothing (the player is then asked whether to give it a 0).
+struct HandScore {
+    enum class Kind { Pattern, Joker, None } kind;
+    std::int32_t points;
+};
+
+// The rule's protocol: under the joker a joker-first rule takes its joker
+// score whatever the dice; otherwise qualifying dice take the pattern score,
+// and a pattern-first rule falls back on its joker score.
+HandScore ScoreHand(const CategoryRule& rule, const Hand& hand, bool jokerActive);
+
 // The thirteen rows in sheet order; row N - 1 is category N.
 const std::array<CategoryRule, kCategoryCount>& CategoryTable();
 const CategoryRule& RuleOf(Category category);

@@ -140,18 +140,11 @@ ScoreOutcome GameEngine::ScoreCategory(const CategoryRule& rule) {
     static const FaceTextList kNoList;
     const Hand hand{state_.DieFace, state_.FaceList ? *state_.FaceList : kNoList};
 
-    if (rule.order == JokerOrder::JokerFirst && state_.JokerActive) {
-        WriteScore(rule, rule.jokerScore);
-        state_.JokerActive = false;
-        return ScoreOutcome::Scored;
-    }
-    if (rule.qualifies(hand)) {
-        WriteScore(rule, rule.patternScore(hand));
-        return ScoreOutcome::Scored;
-    }
-    if (rule.order == JokerOrder::PatternFirst && state_.JokerActive) {
-        WriteScore(rule, rule.jokerScore);
-        state_.JokerActive = false;
+    const HandScore score = ScoreHand(rule, hand, state_.JokerActive);
+    if (score.kind != HandScore::Kind::None) {
+        WriteScore(rule, score.points);
+        // Giving a joker score spends the joker.
+        if (score.kind == HandScore::Kind::Joker) state_.JokerActive = false;
         return ScoreOutcome::Scored;
     }
     if (!Confirm(ZeroPromptText(rule))) return ScoreOutcome::Abandoned;

@@ -17,10 +17,10 @@ built=$SECONDS
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# Leaks inside third-party libraries only; never for the project's code.
 # The random games run several times slower here; the main build plays the
 # full count.
 export PENTAZO_ROBUST_GAMES=${PENTAZO_ROBUST_GAMES:-10000}
+# Leaks inside third-party libraries only; never for the project's code.
 export LSAN_OPTIONS=suppressions=$PENTAZO_ROOT/scripts/suppressions/lsan.supp:print_suppressions=0
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$(pentazo_jobs)"
 

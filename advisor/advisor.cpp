@@ -1,10 +1,10 @@
-#include "advisor.h"
+#include "advisor/advisor.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "dice_multisets.h"
-#include "hand_scores.h"
+#include "advisor/dice_multisets.h"
+#include "advisor/hand_scores.h"
 
 namespace pentazo {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "position.h"
-#include "turn_solver.h"
+#include "advisor/position.h"
+#include "advisor/turn_solver.h"
 
 namespace pentazo {
 

@@ -1,4 +1,4 @@
-#include "dice_multisets.h"
+#include "advisor/dice_multisets.h"
 
 #include <cmath>
 

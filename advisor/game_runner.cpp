@@ -1,11 +1,11 @@
-#include "game_runner.h"
+#include "advisor/game_runner.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "game_engine.h"
-#include "headless_window.h"
-#include "history_record.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
+#include "engine/history_record.h"
 
 namespace pentazo {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dice_source.h"
-#include "player.h"
+#include "engine/dice_source.h"
+#include "advisor/player.h"
 
 namespace pentazo {
 

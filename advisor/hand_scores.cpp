@@ -1,4 +1,4 @@
-#include "hand_scores.h"
+#include "advisor/hand_scores.h"
 
 #include <algorithm>
 #include <stdexcept>

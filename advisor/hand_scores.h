@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "category.h"
-#include "dice_multisets.h"
+#include "engine/category.h"
+#include "advisor/dice_multisets.h"
 
 namespace pentazo {
 

@@ -1,10 +1,10 @@
-#include "play_stats.h"
+#include "advisor/play_stats.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "dice_source.h"
+#include "engine/dice_source.h"
 
 namespace pentazo {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game_runner.h"
+#include "advisor/game_runner.h"
 
 namespace pentazo {
 

@@ -1,6 +1,6 @@
-#include "player.h"
+#include "advisor/player.h"
 
-#include "hand_scores.h"
+#include "advisor/hand_scores.h"
 
 namespace pentazo {
 

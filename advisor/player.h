@@ -1,7 +1,7 @@
 #pragma once
 
-#include "advisor.h"
-#include "position.h"
+#include "advisor/advisor.h"
+#include "advisor/position.h"
 
 namespace pentazo {
 

@@ -1,9 +1,9 @@
-#include "position.h"
+#include "advisor/position.h"
 
 #include <algorithm>
 
-#include "category.h"
-#include "game_engine.h"
+#include "engine/category.h"
+#include "engine/game_engine.h"
 
 namespace pentazo {
 

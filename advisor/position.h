@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "game_state.h"
-#include "game_window.h"
-#include "sheet_state.h"
+#include "engine/game_state.h"
+#include "engine/game_window.h"
+#include "advisor/sheet_state.h"
 
 namespace pentazo {
 

@@ -1,9 +1,9 @@
-#include "sheet_state.h"
+#include "advisor/sheet_state.h"
 
 #include <algorithm>
 #include <array>
 
-#include "hand_scores.h"
+#include "advisor/hand_scores.h"
 
 namespace pentazo {
 

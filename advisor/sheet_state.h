@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "category.h"
-#include "game_engine.h"
+#include "engine/category.h"
+#include "engine/game_engine.h"
 
 namespace pentazo {
 

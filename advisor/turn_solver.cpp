@@ -1,12 +1,12 @@
-#include "turn_solver.h"
+#include "advisor/turn_solver.h"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <vector>
 
-#include "game_engine.h"
-#include "hand_scores.h"
+#include "engine/game_engine.h"
+#include "advisor/hand_scores.h"
 
 namespace pentazo {
 namespace {

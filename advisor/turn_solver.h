@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "dice_multisets.h"
-#include "hand_scores.h"
-#include "sheet_state.h"
+#include "advisor/dice_multisets.h"
+#include "advisor/hand_scores.h"
+#include "advisor/sheet_state.h"
 
 namespace pentazo {
 

@@ -1,4 +1,4 @@
-#include "value_table.h"
+#include "advisor/value_table.h"
 
 #include <algorithm>
 #include <atomic>

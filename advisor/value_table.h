@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "sheet_state.h"
-#include "turn_solver.h"
+#include "advisor/sheet_state.h"
+#include "advisor/turn_solver.h"
 
 namespace pentazo {
 

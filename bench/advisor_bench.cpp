@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "advisor.h"
-#include "play_stats.h"
-#include "player.h"
-#include "value_table.h"
+#include "advisor/advisor.h"
+#include "advisor/play_stats.h"
+#include "advisor/player.h"
+#include "advisor/value_table.h"
 
 namespace pentazo {
 namespace {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "game_engine.h"
-#include "headless_window.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
 
 namespace pentazo {
 namespace {

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <cstring>
 
-#include "startup_probe.h"
+#include "bench/startup_probe.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,4 +1,4 @@
-#include "startup_probe.h"
+#include "bench/startup_probe.h"
 
 #include <sys/resource.h>
 

@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "application.h"
-#include "main_window.h"
-#include "scripted_dice.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+#include "headless/scripted_dice.h"
 
 namespace pentazo {
 namespace {

@@ -1,4 +1,4 @@
-#include "category.h"
+#include "engine/category.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game_state.h"
+#include "engine/game_state.h"
 
 namespace pentazo {
 

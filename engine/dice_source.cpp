@@ -1,4 +1,4 @@
-#include "dice_source.h"
+#include "engine/dice_source.h"
 
 namespace pentazo {
 namespace {

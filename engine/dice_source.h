@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <random>
 
-#include "game_state.h"
+#include "engine/game_state.h"
 
 namespace pentazo {
 

@@ -1,6 +1,6 @@
-#include "game_engine.h"
+#include "engine/game_engine.h"
 
-#include "history_record.h"
+#include "engine/history_record.h"
 
 namespace pentazo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "category.h"
-#include "dice_source.h"
-#include "game_state.h"
-#include "game_window.h"
+#include "engine/category.h"
+#include "engine/dice_source.h"
+#include "engine/game_state.h"
+#include "engine/game_window.h"
 
 namespace pentazo {
 

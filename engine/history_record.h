@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "game_state.h"
+#include "engine/game_state.h"
 
 namespace pentazo {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "replay_runner.h"
-#include "replay_script.h"
+#include "headless/replay_runner.h"
+#include "headless/replay_script.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "headless_window.h"
+#include "headless/headless_window.h"
 
 #include <stdexcept>
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game_state.h"
-#include "game_window.h"
-#include "history_record.h"
+#include "engine/game_state.h"
+#include "engine/game_window.h"
+#include "engine/history_record.h"
 
 namespace pentazo {
 

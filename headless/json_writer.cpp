@@ -1,4 +1,4 @@
-#include "json_writer.h"
+#include "headless/json_writer.h"
 
 #include <cstdio>
 

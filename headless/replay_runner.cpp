@@ -1,6 +1,6 @@
-#include "replay_runner.h"
+#include "headless/replay_runner.h"
 
-#include "replay_session.h"
+#include "headless/replay_session.h"
 
 namespace pentazo {
 

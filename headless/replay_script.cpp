@@ -1,4 +1,4 @@
-#include "replay_script.h"
+#include "headless/replay_script.h"
 
 #include <charconv>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "replay_session.h"
+#include "headless/replay_session.h"
 
 #include <istream>
 #include <ostream>
 #include <string>
 
-#include "replay_runner.h"
-#include "state_json.h"
+#include "headless/replay_runner.h"
+#include "headless/state_json.h"
 
 namespace pentazo {
 namespace {

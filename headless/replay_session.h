@@ -4,10 +4,10 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "game_engine.h"
-#include "headless_window.h"
-#include "replay_script.h"
-#include "scripted_dice.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
+#include "headless/replay_script.h"
+#include "headless/scripted_dice.h"
 
 namespace pentazo {
 

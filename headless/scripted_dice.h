@@ -3,8 +3,8 @@
 #include <deque>
 #include <stdexcept>
 
-#include "dice_source.h"
-#include "game_window.h"
+#include "engine/dice_source.h"
+#include "engine/game_window.h"
 
 namespace pentazo {
 

@@ -1,10 +1,10 @@
-#include "state_json.h"
+#include "headless/state_json.h"
 
 #include <optional>
 #include <sstream>
 #include <string_view>
 
-#include "json_writer.h"
+#include "headless/json_writer.h"
 
 namespace pentazo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game_state.h"
-#include "headless_window.h"
+#include "engine/game_state.h"
+#include "headless/headless_window.h"
 
 namespace pentazo {
 

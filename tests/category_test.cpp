@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "category.h"
+#include "engine/category.h"
 
 namespace pentazo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "dice_source.h"
+#include "engine/dice_source.h"
 
 namespace pentazo {
 namespace {

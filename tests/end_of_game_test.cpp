@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 
-#include "engine_fixture.h"
-#include "history_record.h"
+#include "tests/engine_fixture.h"
+#include "engine/history_record.h"
 
 namespace pentazo::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "game_engine.h"
-#include "headless_window.h"
-#include "scripted_dice.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
+#include "headless/scripted_dice.h"
 
 namespace pentazo::testing {
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "replay_runner.h"
-#include "replay_script.h"
+#include "headless/replay_runner.h"
+#include "headless/replay_script.h"
 
 namespace pentazo {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "engine_fixture.h"
+#include "tests/engine_fixture.h"
 
 namespace pentazo::testing {
 namespace {

@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "advisor.h"
-#include "play_stats.h"
-#include "player.h"
-#include "replay_runner.h"
-#include "replay_session.h"
-#include "value_table.h"
+#include "advisor/advisor.h"
+#include "advisor/play_stats.h"
+#include "advisor/player.h"
+#include "headless/replay_runner.h"
+#include "headless/replay_session.h"
+#include "advisor/value_table.h"
 
 namespace {
 

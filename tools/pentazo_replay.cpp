@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "replay_runner.h"
+#include "headless/replay_runner.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "application.h"
-#include "main_window.h"
-#include "scripted_dice.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+#include "headless/scripted_dice.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,12 +1,12 @@
-#include "about_box.h"
+#include "ui/about_box.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "app_identity.h"
-#include "fonts.h"
+#include "ui/app_identity.h"
+#include "ui/fonts.h"
 
 namespace pentazo {
 

@@ -1,11 +1,11 @@
-#include "application.h"
+#include "ui/application.h"
 
 #include <QIcon>
 #include <exception>
 
-#include "app_identity.h"
-#include "fonts.h"
-#include "message_boxes.h"
+#include "ui/app_identity.h"
+#include "ui/fonts.h"
+#include "ui/message_boxes.h"
 
 // The pictures are compiled into this library; a static library must ask for
 // them to be registered.

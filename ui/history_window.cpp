@@ -1,10 +1,10 @@
-#include "history_window.h"
+#include "ui/history_window.h"
 
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
-#include "fonts.h"
-#include "history_record.h"
+#include "ui/fonts.h"
+#include "engine/history_record.h"
 
 namespace pentazo {
 namespace {

@@ -1,5 +1,5 @@
-#include "application.h"
-#include "main_window.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
 
 int main(int argc, char** argv) {
     pentazo::Application app(argc, argv);

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -10,14 +10,14 @@
 #include <QSessionManager>
 #include <QUrl>
 
-#include "about_box.h"
-#include "app_identity.h"
-#include "category.h"
-#include "fonts.h"
-#include "history_window.h"
-#include "message_boxes.h"
-#include "picture_box.h"
-#include "rolling_dialog.h"
+#include "ui/about_box.h"
+#include "ui/app_identity.h"
+#include "engine/category.h"
+#include "ui/fonts.h"
+#include "ui/history_window.h"
+#include "ui/message_boxes.h"
+#include "ui/picture_box.h"
+#include "ui/rolling_dialog.h"
 
 namespace pentazo {
 namespace {

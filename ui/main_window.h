@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
-#include "dice_source.h"
-#include "game_engine.h"
-#include "game_window.h"
+#include "engine/dice_source.h"
+#include "engine/game_engine.h"
+#include "engine/game_window.h"
 #include "ui_main_window.h"
 
 class QCheckBox;

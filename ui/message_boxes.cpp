@@ -1,9 +1,9 @@
-#include "message_boxes.h"
+#include "ui/message_boxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app_identity.h"
+#include "ui/app_identity.h"
 
 namespace pentazo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "game_window.h"
+#include "engine/game_window.h"
 
 class QWidget;
 

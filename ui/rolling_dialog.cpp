@@ -1,9 +1,9 @@
-#include "rolling_dialog.h"
+#include "ui/rolling_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "fonts.h"
+#include "ui/fonts.h"
 
 namespace pentazo {
 

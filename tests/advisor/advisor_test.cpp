@@ -6,14 +6,14 @@
 #include <set>
 #include <vector>
 
-#include "advisor.h"
-#include "dice_multisets.h"
-#include "game_engine.h"
-#include "headless_window.h"
-#include "player.h"
-#include "position.h"
-#include "scripted_dice.h"
-#include "value_table.h"
+#include "advisor/advisor.h"
+#include "advisor/dice_multisets.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
+#include "advisor/player.h"
+#include "advisor/position.h"
+#include "headless/scripted_dice.h"
+#include "advisor/value_table.h"
 
 namespace pentazo {
 namespace {

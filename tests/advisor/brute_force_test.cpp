@@ -12,9 +12,9 @@
 #include <tuple>
 #include <vector>
 
-#include "category.h"
-#include "game_engine.h"
-#include "value_table.h"
+#include "engine/category.h"
+#include "engine/game_engine.h"
+#include "advisor/value_table.h"
 
 namespace pentazo {
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <memory>
 
-#include "play_stats.h"
-#include "player.h"
-#include "value_table.h"
+#include "advisor/play_stats.h"
+#include "advisor/player.h"
+#include "advisor/value_table.h"
 
 namespace pentazo {
 namespace {

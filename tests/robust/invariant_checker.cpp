@@ -1,11 +1,11 @@
-#include "invariant_checker.h"
+#include "tests/robust/invariant_checker.h"
 
 #include <algorithm>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
-#include "score_oracle.h"
+#include "tests/robust/score_oracle.h"
 
 namespace pentazo {
 namespace {

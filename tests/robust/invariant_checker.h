@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game_state.h"
-#include "window_view.h"
+#include "engine/game_state.h"
+#include "tests/robust/window_view.h"
 
 namespace pentazo {
 

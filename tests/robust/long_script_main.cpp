@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "random_session.h"
-#include "state_json.h"
+#include "tests/robust/random_session.h"
+#include "headless/state_json.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "random_session.h"
-#include "robust_env.h"
+#include "tests/robust/random_session.h"
+#include "tests/robust/robust_env.h"
 
 namespace pentazo {
 namespace {

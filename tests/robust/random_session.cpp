@@ -1,10 +1,10 @@
-#include "random_session.h"
+#include "tests/robust/random_session.h"
 
 #include <algorithm>
 #include <functional>
 
-#include "score_oracle.h"
-#include "window_view.h"
+#include "tests/robust/score_oracle.h"
+#include "tests/robust/window_view.h"
 
 namespace pentazo {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "dice_source.h"
-#include "game_engine.h"
-#include "headless_window.h"
-#include "invariant_checker.h"
+#include "engine/dice_source.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
+#include "tests/robust/invariant_checker.h"
 
 namespace pentazo {
 

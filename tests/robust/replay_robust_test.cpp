@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "random_session.h"
-#include "replay_runner.h"
-#include "state_json.h"
+#include "tests/robust/random_session.h"
+#include "headless/replay_runner.h"
+#include "headless/state_json.h"
 
 namespace pentazo {
 namespace {

@@ -1,4 +1,4 @@
-#include "score_oracle.h"
+#include "tests/robust/score_oracle.h"
 
 #include <algorithm>
 

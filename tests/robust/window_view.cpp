@@ -1,6 +1,6 @@
-#include "window_view.h"
+#include "tests/robust/window_view.h"
 
-#include "headless_window.h"
+#include "headless/headless_window.h"
 
 namespace pentazo {
 

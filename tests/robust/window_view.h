@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game_state.h"
-#include "history_record.h"
+#include "engine/game_state.h"
+#include "engine/history_record.h"
 
 namespace pentazo {
 

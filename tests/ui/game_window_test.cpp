@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
-#include "history_window.h"
-#include "main_window.h"
-#include "modal_answerer.h"
-#include "picture_box.h"
-#include "scripted_dice.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/picture_box.h"
+#include "headless/scripted_dice.h"
 
 namespace pentazo {
 namespace {

@@ -8,12 +8,12 @@
 #include <QProgressBar>
 #include <memory>
 
-#include "about_box.h"
-#include "history_window.h"
-#include "main_window.h"
-#include "picture_box.h"
-#include "rolling_dialog.h"
-#include "scripted_dice.h"
+#include "ui/about_box.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+#include "ui/rolling_dialog.h"
+#include "headless/scripted_dice.h"
 
 namespace pentazo {
 namespace {

@@ -10,13 +10,13 @@
 #include <memory>
 #include <stdexcept>
 
-#include "about_box.h"
-#include "application.h"
-#include "history_window.h"
-#include "main_window.h"
-#include "modal_answerer.h"
-#include "rolling_dialog.h"
-#include "scripted_dice.h"
+#include "ui/about_box.h"
+#include "ui/application.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/rolling_dialog.h"
+#include "headless/scripted_dice.h"
 
 // Takes the addresses the program hands to the desktop instead of opening them.
 class UrlCatcher : public QObject {

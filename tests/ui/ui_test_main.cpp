@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "application.h"
+#include "ui/application.h"
 
 // The windows need the application object, made once before any test; with
 // no display given they are drawn off screen.

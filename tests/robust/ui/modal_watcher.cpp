@@ -1,10 +1,10 @@
-#include "modal_watcher.h"
+#include "tests/robust/ui/modal_watcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 
-#include "about_box.h"
+#include "ui/about_box.h"
 
 namespace pentazo {
 

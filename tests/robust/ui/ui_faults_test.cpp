@@ -9,13 +9,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "app_identity.h"
-#include "history_window.h"
-#include "invariant_checker.h"
-#include "main_window.h"
-#include "modal_watcher.h"
-#include "ui_player.h"
-#include "widget_view.h"
+#include "ui/app_identity.h"
+#include "ui/history_window.h"
+#include "tests/robust/invariant_checker.h"
+#include "ui/main_window.h"
+#include "tests/robust/ui/modal_watcher.h"
+#include "tests/robust/ui/ui_player.h"
+#include "tests/robust/ui/widget_view.h"
 
 namespace pentazo {
 namespace {

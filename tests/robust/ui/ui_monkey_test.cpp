@@ -15,13 +15,13 @@
 #include <memory>
 #include <random>
 
-#include "history_window.h"
-#include "invariant_checker.h"
-#include "main_window.h"
-#include "modal_watcher.h"
-#include "robust_env.h"
-#include "watchdog.h"
-#include "widget_view.h"
+#include "ui/history_window.h"
+#include "tests/robust/invariant_checker.h"
+#include "ui/main_window.h"
+#include "tests/robust/ui/modal_watcher.h"
+#include "tests/robust/robust_env.h"
+#include "tests/robust/ui/watchdog.h"
+#include "tests/robust/ui/widget_view.h"
 
 namespace pentazo {
 namespace {

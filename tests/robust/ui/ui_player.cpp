@@ -1,8 +1,8 @@
-#include "ui_player.h"
+#include "tests/robust/ui/ui_player.h"
 
 #include <QTest>
 
-#include "main_window.h"
+#include "ui/main_window.h"
 
 namespace pentazo {
 namespace {

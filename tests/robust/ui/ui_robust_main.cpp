@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "application.h"
-#include "whole_game_child.h"
+#include "ui/application.h"
+#include "tests/robust/ui/whole_game_child.h"
 
 namespace {
 

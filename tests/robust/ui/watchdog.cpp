@@ -1,4 +1,4 @@
-#include "watchdog.h"
+#include "tests/robust/ui/watchdog.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,13 +1,13 @@
-#include "whole_game_child.h"
+#include "tests/robust/ui/whole_game_child.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
-#include "application.h"
-#include "main_window.h"
-#include "modal_watcher.h"
-#include "ui_player.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+#include "tests/robust/ui/modal_watcher.h"
+#include "tests/robust/ui/ui_player.h"
 
 namespace pentazo {
 namespace {

@@ -1,4 +1,4 @@
-#include "widget_view.h"
+#include "tests/robust/ui/widget_view.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "history_window.h"
-#include "main_window.h"
-#include "picture_box.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
 
 namespace pentazo {
 namespace {

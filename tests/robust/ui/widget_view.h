@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game_state.h"
-#include "window_view.h"
+#include "engine/game_state.h"
+#include "tests/robust/window_view.h"
 
 class QCheckBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/category.h"
-#include "engine/game_engine.h"
+#include "engine/rules.h"
 
 namespace pentazo {
 
@@ -19,8 +19,8 @@ Position ReadPosition(const GameState& state, const GameWindow& window) {
         if (IsUpper(rule.category)) upperSum += points;
     }
     position.sheet.upper = std::min(upperSum, SheetState::kUpperCap);
-    position.sheet.pentazo50 = state.PentazoScore == GameEngine::kPentazoScored;
-    if (upperSum >= GameEngine::kUpperBonusThreshold) position.banked += GameEngine::kUpperBonus;
+    position.sheet.pentazo50 = state.PentazoScore == kPentazoScore;
+    if (upperSum >= kUpperBonusThreshold) position.banked += kUpperBonus;
     position.banked += state.BonusPentazoTotal;
     position.rollStep = state.RollStep;
     position.dice = state.DieFace;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
+#include "engine/rules.h"
 #include "engine/game_window.h"
 #include "advisor/sheet_state.h"
 
@@ -21,7 +22,7 @@ struct Position {
     bool joker = false;
 
     // Rolls still to come this turn: 3 before roll 1, 0 at the scoring step.
-    int RollsLeft() const { return 4 - rollStep; }
+    int RollsLeft() const { return kScoringStep - rollStep; }
 };
 
 Position ReadPosition(const GameState& state, const GameWindow& window);

@@ -13,9 +13,9 @@ SheetState SheetState::After(Category c, int points, int* upperBonus) const {
     int bonus = 0;
     if (IsUpper(c)) {
         next.upper = std::min(kUpperCap, upper + points);
-        if (upper < kUpperCap && next.upper >= kUpperCap) bonus = GameEngine::kUpperBonus;
+        if (upper < kUpperCap && next.upper >= kUpperCap) bonus = kUpperBonus;
     }
-    if (c == Category::Pentazo) next.pentazo50 = points == GameEngine::kPentazoScored;
+    if (c == Category::Pentazo) next.pentazo50 = points == kPentazoScore;
     if (upperBonus) *upperBonus = bonus;
     return next;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/category.h"
-#include "engine/game_engine.h"
+#include "engine/rules.h"
 
 namespace pentazo {
 
@@ -16,7 +16,7 @@ struct SheetState {
     int upper = 0;             // 0 to kUpperCap
     bool pentazo50 = false;
 
-    static constexpr int kUpperCap = GameEngine::kUpperBonusThreshold;
+    static constexpr int kUpperCap = kUpperBonusThreshold;
     static constexpr std::uint16_t kAllFilled = (1u << kCategoryCount) - 1;
     static constexpr std::uint16_t kUpperMask = (1u << kUpperCategoryCount) - 1;
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/game_engine.h"
+#include "engine/rules.h"
 #include "advisor/hand_scores.h"
 
 namespace pentazo {
@@ -78,7 +78,7 @@ PENTAZO_UNSANITIZED void TurnSolver::ScoreHands(const SheetState& sheet) {
         for (int c = 0; c < kCategoryCount; ++c) {
             if (open_ & (1u << c)) best = std::max(best, afterScore_[static_cast<std::size_t>(c)][scores.JokerValueIndex(c, hand)]);
         }
-        scored_[static_cast<std::size_t>(hand)] = GameEngine::kBonusPentazo + best;
+        scored_[static_cast<std::size_t>(hand)] = kBonusPentazo + best;
     }
 }
 

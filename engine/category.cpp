@@ -27,6 +27,9 @@ std::optional<Counts> CountList(const FaceTextList& sorted) {
     return counts;
 }
 
+// A small straight is a run of four faces; a large one uses all five dice.
+constexpr int kSmallStraightRun = 4;
+
 int LongestRun(const Counts& counts) {
     int best = 0;
     int run = 0;
@@ -52,6 +55,9 @@ std::int32_t FaceTimesCount(const Hand& hand) {
     return Face * CountFaces(hand.faces)[Face - 1];
 }
 
+// An upper category's joker score: its face on all five dice.
+constexpr std::int32_t UpperJoker(int face) { return face * kDiceCount; }
+
 bool ThreeAlike(const Hand& hand) { return MostOfOneFace(hand) >= 3; }
 bool FourAlike(const Hand& hand) { return MostOfOneFace(hand) >= 4; }
 bool FiveAlike(const Hand& hand) { return IsFiveOfAKind(hand.faces); }
@@ -70,24 +76,24 @@ using enum Category;
 using enum JokerOrder;
 
 constexpr std::array<CategoryRule, kCategoryCount> kTable{{
-    {Aces, "Ace", "Aces", ShowsFace<1>, FaceTimesCount<1>, 5, JokerFirst, &GameState::AcesScore, false},
-    {Twos, "Two", "Twos", ShowsFace<2>, FaceTimesCount<2>, 10, JokerFirst, &GameState::TwosScore, false},
-    {Threes, "Three", "Threes", ShowsFace<3>, FaceTimesCount<3>, 15, JokerFirst, &GameState::ThreesScore, false},
-    {Fours, "Four", "Fours", ShowsFace<4>, FaceTimesCount<4>, 20, JokerFirst, &GameState::FoursScore, false},
-    {Fives, "Five", "Fives", ShowsFace<5>, FaceTimesCount<5>, 25, JokerFirst, &GameState::FivesScore, false},
-    {Sixes, "Six", "Sixes", ShowsFace<6>, FaceTimesCount<6>, 30, JokerFirst, &GameState::SixesScore, false},
-    {ThreeOfAKind, "3 of a Kind", "3 of a Kinds", ThreeAlike, Sum, 30, JokerFirst,
+    {Aces, "Ace", "Aces", ShowsFace<1>, FaceTimesCount<1>, UpperJoker(1), JokerFirst, &GameState::AcesScore, false},
+    {Twos, "Two", "Twos", ShowsFace<2>, FaceTimesCount<2>, UpperJoker(2), JokerFirst, &GameState::TwosScore, false},
+    {Threes, "Three", "Threes", ShowsFace<3>, FaceTimesCount<3>, UpperJoker(3), JokerFirst, &GameState::ThreesScore, false},
+    {Fours, "Four", "Fours", ShowsFace<4>, FaceTimesCount<4>, UpperJoker(4), JokerFirst, &GameState::FoursScore, false},
+    {Fives, "Five", "Fives", ShowsFace<5>, FaceTimesCount<5>, UpperJoker(5), JokerFirst, &GameState::FivesScore, false},
+    {Sixes, "Six", "Sixes", ShowsFace<6>, FaceTimesCount<6>, UpperJoker(6), JokerFirst, &GameState::SixesScore, false},
+    {ThreeOfAKind, "3 of a Kind", "3 of a Kinds", ThreeAlike, Sum, kThreeOfAKindJoker, JokerFirst,
      &GameState::ThreeOfAKindScore, false},
-    {FourOfAKind, "4 of a Kind", "4 of a Kinds", FourAlike, Sum, 40, JokerFirst,
+    {FourOfAKind, "4 of a Kind", "4 of a Kinds", FourAlike, Sum, kFourOfAKindJoker, JokerFirst,
      &GameState::FourOfAKindScore, false},
-    {FullHouse, "Full House", "Full Houses", FullHouseHand, Fixed<25>, 25, PatternFirst,
+    {FullHouse, "Full House", "Full Houses", FullHouseHand, Fixed<kFullHouseScore>, kFullHouseScore, PatternFirst,
      &GameState::FullHouseScore, false},
-    {SmallStraight, "Small Straight", "Small Straights", SmallStraightHand, Fixed<30>, 30, PatternFirst,
+    {SmallStraight, "Small Straight", "Small Straights", SmallStraightHand, Fixed<kSmallStraightScore>, kSmallStraightScore, PatternFirst,
      &GameState::SmallStraightScore, false},
-    {LargeStraight, "Large Straight", "Large Straights", LargeStraightHand, Fixed<40>, 40, PatternFirst,
+    {LargeStraight, "Large Straight", "Large Straights", LargeStraightHand, Fixed<kLargeStraightScore>, kLargeStraightScore, PatternFirst,
      &GameState::LargeStraightScore, false},
-    {Pentazo, "Pentazo", "Pentazos", FiveAlike, Fixed<50>, 0, NoJoker, &GameState::PentazoScore, true},
-    {Chance, "Chance", "Chances", AnyHand, Sum, 30, JokerFirst, &GameState::ChanceScore, false},
+    {Pentazo, "Pentazo", "Pentazos", FiveAlike, Fixed<kPentazoScore>, 0, NoJoker, &GameState::PentazoScore, true},
+    {Chance, "Chance", "Chances", AnyHand, Sum, kChanceJoker, JokerFirst, &GameState::ChanceScore, false},
 }};
 
 }  // namespace
@@ -112,7 +118,7 @@ std::string ZeroPromptText(const CategoryRule& rule) {
 
 bool IsSmallStraight(const FaceTextList& sorted) {
     const auto counts = CountList(sorted);
-    return counts && LongestRun(*counts) >= 4;
+    return counts && LongestRun(*counts) >= kSmallStraightRun;
 }
 
 bool IsLargeStraight(const FaceTextList& sorted) {

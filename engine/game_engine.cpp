@@ -5,8 +5,6 @@
 namespace pentazo {
 namespace {
 
-constexpr int kScoringStep = 4;
-
 const char* PromptOfStep(int step) {
     switch (step) {
         case 2: return "Roll #2 of 3";
@@ -107,7 +105,7 @@ void GameEngine::Roll() {
 void GameEngine::CheckFiveOfAKindBonus() {
     if (!IsFiveOfAKind(state_.DieFace)) return;
     state_.JokerActive = false;
-    if (state_.PentazoScore != kPentazoScored) return;
+    if (state_.PentazoScore != kPentazoScore) return;
 
     state_.BonusPentazoTotal += kBonusPentazo;
     window_.SetCellText(kBonusPentazoCell, CellNumber(state_.BonusPentazoTotal));

@@ -36,28 +36,22 @@ public:
     // The close decision: asks once the Roll/Score button has been used.
     CloseAction FormClose();
 
-    // Steps of a click, public so that each can be exercised on its own.
-    void Roll();
-    void CheckFiveOfAKindBonus();
-    void ResetAfterScoring();
-    void AdvanceRollStep();
-    ScoreOutcome ScoreChosenCategory();
-    void UpdateUpperTotal();
-    bool IsSheetComplete() const;
-    void FinishGame();
-
-    // The sheet's fixed numbers, shared with anything that reasons about play.
-    static constexpr int kUpperBonusThreshold = 63;
-    static constexpr int kUpperBonus = 35;
-    static constexpr int kPentazoScored = 50;
-    static constexpr int kBonusPentazo = 100;
-
     static constexpr std::string_view kQuitGameQuestion = "Are you sure you want to quit this game?";
     static constexpr std::string_view kExitQuestion = "Are you sure you want to exit Pentazo?";
     static constexpr std::string_view kBonusMessage = "Congratulations! You got a Bonus Pentazo.";
     static constexpr std::string_view kNoCategoryMessage = "You must choose a category!";
 
 private:
+    // The steps of a click, in the order a click runs them.
+    void Roll();
+    void CheckFiveOfAKindBonus();
+    ScoreOutcome ScoreChosenCategory();
+    void ResetAfterScoring();
+    void UpdateUpperTotal();
+    bool IsSheetComplete() const;
+    void FinishGame();
+    void AdvanceRollStep();
+
     ScoreOutcome ScoreCategory(const CategoryRule& rule);
     void WriteScore(const CategoryRule& rule, std::int32_t value);
     void ResetControls();

@@ -7,20 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/rules.h"
+
 namespace pentazo {
 
 // Face index of a die: 0 to 5 for the faces one to six; its points are the
 // index plus one. Picture K of the dice list shows face index K.
-inline constexpr int kDiceCount = 5;
-inline constexpr int kFaceCount = 6;
-inline constexpr int kJokerPicture = 6;
+inline constexpr int kJokerPicture = kFaceCount;
 
 // The dice as they lie after a roll, as one-digit texts in ascending order.
 using FaceTextList = std::vector<std::string>;
 
-// The plain record of one game. Fields keep the order in which the game's
-// design lists them; the sixteen fields from AcesScore to BonusPentazoTotal
-// are the score slots.
+// The plain record of one game. The sixteen fields from AcesScore to
+// BonusPentazoTotal are the score slots in sheet order, top to bottom:
+// kScoreSlots lists them the same way and the upper total sums its first six,
+// so a new slot goes to its place on the sheet, never at the end. Designated
+// initializers of a GameState follow this order too.
 struct GameState {
     bool GameActive = false;
     bool ExitNeedsConfirm = false;
@@ -48,6 +50,8 @@ struct GameState {
     std::array<std::int32_t, kDiceCount> DieFace{};
     // No list exists before the first roll of the run.
     std::optional<FaceTextList> FaceList;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 using ScoreSlot = std::int32_t GameState::*;

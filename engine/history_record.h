@@ -16,7 +16,6 @@ struct HistoryRow {
 
 inline constexpr int kHistoryRowCount = 18;
 inline constexpr int kHistoryInitialColCount = 8;
-inline constexpr int kHistoryHeaderColumnWidth = 100;
 
 inline constexpr std::array<HistoryRow, kHistoryRowCount> kHistoryRows{{
     {" Game Number", &GameState::GameNumber},

@@ -10,6 +10,8 @@ namespace pentazo {
 namespace {
 
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignTop;
+// The header column is twice as wide as a game's, for names like " Small Straight".
+constexpr int kHistoryHeaderColumnWidth = 100;
 
 }  // namespace
 

@@ -10,6 +10,9 @@
 namespace pentazo {
 namespace {
 
+// The checker restates the rules' numbers and texts on purpose rather than
+// reading them from the engine: a wrong change there must not move the oracle
+// with it.
 constexpr std::array<std::string_view, 4> kPrompts{"Roll #1 of 3", "Roll #2 of 3", "Roll #3 of 3", "Select Category"};
 constexpr std::array<std::string_view, kCategoryCount> kPlurals{
     "Aces",         "Twos",        "Threes",          "Fours",           "Fives",    "Sixes",  "3 of a Kinds",
@@ -21,7 +24,7 @@ constexpr std::string_view kBonusMessage = "Congratulations! You got a Bonus Pen
 constexpr std::string_view kGameOver = "Game Over! Game Total of ";
 constexpr std::string_view kHelpMissing = "There was a problem opening Pentazo Help! The file may be missing.";
 constexpr int kPentazoCell = 12;
-constexpr int kScoringStep = 4;
+constexpr int kScoringRollStep = 4;
 constexpr int kMaxBonusTotal = 1200;  // a bonus in each of the twelve turns after the first Pentazo
 
 template <typename... Parts>
@@ -135,15 +138,6 @@ std::string ColumnSumError(const HistoryColumn& column) {
 
 }  // namespace
 
-bool SameGame(const GameState& a, const GameState& b) {
-    for (const auto& named : kScoreSlots) {
-        if (a.*named.slot != b.*named.slot) return false;
-    }
-    return a.GameActive == b.GameActive && a.ExitNeedsConfirm == b.ExitNeedsConfirm && a.JokerActive == b.JokerActive &&
-           a.DieRoll == b.DieRoll && a.RollStep == b.RollStep && a.GameNumber == b.GameNumber &&
-           a.GameTotal == b.GameTotal && a.DieFace == b.DieFace && a.FaceList == b.FaceList;
-}
-
 void InvariantChecker::Fail(std::string what) { failures_.push_back(std::move(what)); }
 
 std::vector<std::string> InvariantChecker::TakeFailures() { return std::exchange(failures_, {}); }
@@ -169,7 +163,7 @@ void InvariantChecker::Start(WindowView startView, const GameState* state) {
     }
     if (state) {
         const GameState fresh;
-        if (!SameGame(*state, fresh)) Fail("the game does not start from a fresh state");
+        if (*state != fresh) Fail("the game does not start from a fresh state");
     }
     CheckSheet(now, true);
     CheckTurn(now);
@@ -310,12 +304,12 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
     const WindowView& v = now.view;
     const GameState* s = now.state ? &*now.state : nullptr;
     const int step = s ? s->RollStep : StepOfPrompt(v.prompt);
-    if (step < 1 || step > kScoringStep) {
+    if (step < 1 || step > kScoringRollStep) {
         Fail(Cat("step ", step, " with the prompt '", v.prompt, "'"));
         return;
     }
     if (v.prompt != kPrompts[static_cast<std::size_t>(step - 1)]) Fail(Cat("prompt '", v.prompt, "' at step ", step));
-    if (v.buttonCaption != (step == kScoringStep ? "Score" : "Roll"))
+    if (v.buttonCaption != (step == kScoringRollStep ? "Score" : "Roll"))
         Fail(Cat("button '", v.buttonCaption, "' at step ", step));
 
     for (std::size_t die = 0; die < kDiceCount; ++die) {
@@ -323,7 +317,7 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
         const bool enabled = v.holdEnabled[die];
         const bool visible = v.holdVisible[die];
         const bool ok = step == 1             ? !checked && !enabled
-                        : step < kScoringStep ? enabled && visible
+                        : step < kScoringRollStep ? enabled && visible
                                               : !checked && !enabled && !visible;
         if (!ok)
             Fail(Cat("hold box ", die + 1, " checked ", checked, " enabled ", enabled, " visible ", visible,
@@ -333,7 +327,7 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
     if (CheckedSelector(v) < 0) Fail("more than one selector is checked");
     for (int n = 1; n <= kCategoryCount; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        const bool shouldEnable = step == kScoringStep && v.Cell(n).empty();
+        const bool shouldEnable = step == kScoringRollStep && v.Cell(n).empty();
         if (v.selectorEnabled[i] != shouldEnable)
             Fail(Cat("selector ", n, " enabled ", v.selectorEnabled[i], " at step ", step));
         if (v.selectorChecked[i] && !v.selectorEnabled[i]) Fail(Cat("selector ", n, " is checked while disabled"));
@@ -344,7 +338,7 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
         const auto& picture = v.image[die];
         if (step == 1) {
             if (picture) Fail(Cat("die ", die + 1, " shows picture ", *picture, " at step 1"));
-        } else if (!(step == kScoringStep && joker)) {
+        } else if (!(step == kScoringRollStep && joker)) {
             if (!picture || *picture < 0 || *picture >= kFaceCount || (s && *picture != s->DieFace[die])) {
                 Fail(
                     Cat("die ", die + 1, " shows ", picture ? std::to_string(*picture) : "nothing", " at step ", step));
@@ -353,9 +347,9 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
     }
 
     if (!s) return;
-    if (step == kScoringStep && joker != s->JokerActive)
+    if (step == kScoringRollStep && joker != s->JokerActive)
         Fail(Cat("joker pictures ", joker, " with JokerActive ", s->JokerActive));
-    if (s->JokerActive && (step != kScoringStep || v.Cell(kPentazoCell) != "50" || !FiveAlike(*s))) {
+    if (s->JokerActive && (step != kScoringRollStep || v.Cell(kPentazoCell) != "50" || !FiveAlike(*s))) {
         Fail(Cat("JokerActive at step ", step, " with Pentazo '", v.Cell(kPentazoCell), "'"));
     }
     if (!s->GameActive && step != 1) Fail(Cat("no game is active at step ", step));
@@ -376,7 +370,7 @@ void InvariantChecker::CheckStateChange(PlayerEvent event, const Snapshot& befor
     const GameState& b = *before.state;
     const GameState& s = *now.state;
     if (b.ExitNeedsConfirm && !s.ExitNeedsConfirm) Fail("ExitNeedsConfirm was cleared");
-    const int next = b.RollStep == kScoringStep ? 1 : b.RollStep + 1;
+    const int next = b.RollStep == kScoringRollStep ? 1 : b.RollStep + 1;
     if (s.RollStep != b.RollStep && s.RollStep != next && s.RollStep != 1)
         Fail(Cat("step went from ", b.RollStep, " to ", s.RollStep));
 
@@ -394,7 +388,7 @@ void InvariantChecker::CheckStateChange(PlayerEvent event, const Snapshot& befor
         }
     }
     // A roll: held dice keep their faces, the others show what was drawn.
-    if (b.RollStep < kScoringStep && s.RollStep == b.RollStep + 1) {
+    if (b.RollStep < kScoringRollStep && s.RollStep == b.RollStep + 1) {
         for (std::size_t die = 0; die < kDiceCount; ++die) {
             const bool held = before.view.holdChecked[die];
             if (held ? s.DieFace[die] != b.DieFace[die] : s.DieFace[die] != s.DieRoll[die]) {
@@ -411,7 +405,7 @@ void InvariantChecker::CheckPlayerOnlyChange(PlayerEvent event, const Snapshot& 
     }
     const WindowView& b = before.view;
     const WindowView& v = now.view;
-    if (before.state && now.state && !SameGame(*before.state, *now.state)) Fail("the game changed");
+    if (before.state && now.state && *before.state != *now.state) Fail("the game changed");
     if (v.cells != b.cells || v.prompt != b.prompt || v.buttonCaption != b.buttonCaption || v.image != b.image ||
         v.holdEnabled != b.holdEnabled || v.holdVisible != b.holdVisible || v.selectorEnabled != b.selectorEnabled ||
         v.history != b.history) {

@@ -17,9 +17,6 @@ namespace pentazo {
 // bar).
 enum class PlayerEvent { Click, Die, Pick, NewGame, Close, Look, Other };
 
-// Whether two game records hold the same values in every field.
-bool SameGame(const GameState& a, const GameState& b);
-
 // Watches one run of the program from its start and checks, after each event
 // and at each message box, the rules a player can see being kept: the turn's
 // visible state, the score sheet and its totals, the bonus, the history grid.

@@ -116,7 +116,7 @@ bool RandomSession::ClickDie(int die) {
 }
 
 bool RandomSession::Step() {
-    const bool scoring = engine_.State().RollStep == 4;
+    const bool scoring = engine_.State().RollStep == kScoringStep;
     const auto& weights = scoring ? kScoringWeights : kRollingWeights;
     std::discrete_distribution<int> action(weights.begin(), weights.end());
     switch (action(rng_)) {

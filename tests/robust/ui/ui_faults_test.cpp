@@ -145,7 +145,7 @@ TEST(CloseRefused, LeavesTheGameAndTheHistoryExactlyAsTheyWere) {
             EXPECT_EQ(exitQuestions, asked + 1);
             EXPECT_TRUE(form.isVisible());
             EXPECT_TRUE(view.Read() == before) << "the window changed";
-            EXPECT_TRUE(SameGame(form.Engine().State(), game)) << "the game changed";
+            EXPECT_TRUE(form.Engine().State() == game) << "the game changed";
         }
     }
 }

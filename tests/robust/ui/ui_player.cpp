@@ -7,8 +7,6 @@
 namespace pentazo {
 namespace {
 
-constexpr int kScoringStep = 4;
-
 void ClickOnce(TForm1& form) {
     if (form.Engine().State().RollStep == kScoringStep) {
         for (int n = 1; n <= kCategoryCount; ++n) {
@@ -27,7 +25,7 @@ void ClickOnce(TForm1& form) {
 void PlayWholeGame(TForm1& form) {
     const int game = form.Engine().State().GameNumber;
     // Thirteen turns of four clicks, and a margin for declined zero prompts.
-    for (int click = 0; click < 13 * 4 * 2 && form.Engine().State().GameNumber == game; ++click) ClickOnce(form);
+    for (int click = 0; click < kCategoryCount * kScoringStep * 2 && form.Engine().State().GameNumber == game; ++click) ClickOnce(form);
 }
 
 void PlayClicks(TForm1& form, int clicks) {

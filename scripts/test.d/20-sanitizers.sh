@@ -10,7 +10,7 @@ cd "$PENTAZO_ROOT"
 pentazo_ensure_packages build ui test package
 
 started=$SECONDS
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENTAZO_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPENTAZO_SANITIZE=ON \
     -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
 cmake --build build-asan --parallel "$(pentazo_jobs)"
 built=$SECONDS

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ranking the holds and categories of a position by the final score each leads to.
+
 #include "advisor/advisor.h"
 
 #include <algorithm>

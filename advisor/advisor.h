@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The advisor: the choices of a position ranked, best first, with the final score each leads to.
+
 #pragma once
 
 #include <array>

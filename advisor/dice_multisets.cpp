@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The 462 unordered sets of up to five dice, their links and the chance of each hand.
+
 #include "advisor/dice_multisets.h"
 
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Unordered sets of up to five dice, numbered, with the links the turn solver walks.
+
 #pragma once
 
 #include <array>

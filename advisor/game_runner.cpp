@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One whole game through the real engine on a headless window, decided by a player.
+
 #include "advisor/game_runner.h"
 
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing one whole game through the real engine, every decision taken by a player.
+
 #pragma once
 
 #include "engine/dice_source.h"

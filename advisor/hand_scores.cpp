@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every category's score for every hand, worked out once from the category table.
+
 #include "advisor/hand_scores.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What each category scores for each of the 252 hands, plain and under the joker.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Many games played on one seeded stream of dice, and their summary.
+
 #include "advisor/play_stats.h"
 
 #include <algorithm>

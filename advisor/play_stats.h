@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Statistics of many finished games: mean, spread, percentiles and bonus rates.
+
 #pragma once
 
 #include <cstdint>

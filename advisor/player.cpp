@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The advised player and the five-of-a-kind chaser.
+
 #include "advisor/player.h"
 
 #include "advisor/hand_scores.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ways of playing a game: the advised player and a simple chaser, for simulations.
+
 #pragma once
 
 #include "advisor/advisor.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a position from the engine's state and the window's cells.
+
 #include "advisor/position.h"
 
 #include <algorithm>

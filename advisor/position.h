@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A moment of play as the advisor sees it: the sheet, points banked, the dice.
+
 #pragma once
 
 #include <array>

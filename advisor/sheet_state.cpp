@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Score sheets as the rest of the game sees them: scoring one category, and one name per future.
+
 #include "advisor/sheet_state.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The part of a score sheet that matters to the rest of the game.
+
 #pragma once
 
 #include <cstdint>

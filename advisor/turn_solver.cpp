@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The turn solver's backward pass over scores, holds and rolls.
+
 #include "advisor/turn_solver.h"
 
 #include <algorithm>

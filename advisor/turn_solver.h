@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One turn solved: the value of every hand, hold and score, given what follows.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Solving every reachable score sheet backwards from the full ones, layer by layer.
+
 #include "advisor/value_table.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The expected points still to come under optimal play for every score sheet.
+
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advisor's costs: the whole table, one hint given the table, and a long
 // optimal run whose mean is set beside the prediction.
 

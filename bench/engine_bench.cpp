@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine clicks and whole games through the headless window, each click timed
 // on its own so that its cost can be set against the 50 microsecond goal.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints engine_bench's results (its JSON output) against the click goal.
 
 usage: engine_report.py ENGINE_BENCH.json

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's start-up as its own entry point performs it, up to the main
 // window shown and the event loop idle.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of the game against the Qt floor.
 
 Runs each program RUNS times, alternating, on the platform already chosen in

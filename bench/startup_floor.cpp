@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up time and memory: the least a Qt Widgets program with
 // one fixed-size window costs, measured the same way as the game.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measuring a start-up: time, CPU and peak memory at the first idle after the first paint.
+
 #include "bench/startup_probe.h"
 
 #include <sys/resource.h>

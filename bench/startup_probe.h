@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A start-up probe shared by the floor program and the game's start-up benchmark.
+
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handling of clicks, repaint included: whole games played on the
 // real main window with scripted dice, each click timed from the press to the
 // event loop having painted what it changed. Prints a table of the times.

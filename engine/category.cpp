@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The category table and the pattern tests behind it.
+
 #include "engine/category.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The thirteen scoring categories as one table of rules, and the pattern tests they use.
+
 #pragma once
 
 #include <array>

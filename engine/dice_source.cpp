@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fair dice from a Mersenne Twister, seeded once per run or by the caller.
+
 #include "engine/dice_source.h"
 
 namespace pentazo {

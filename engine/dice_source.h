@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where the five draws of a roll come from: fair random dice, or a test's script.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The turn cycle, scoring, totals, the end of a game and New Game.
+
 #include "engine/game_engine.h"
 
 #include "engine/history_record.h"

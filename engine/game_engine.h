@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game engine: the main window's handlers, working on the window through GameWindow.
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The record of one game, the score slots, the cell numbering and a cell's number text.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as the engine sees it: controls, message boxes, the rolling dialog, the history grid.
+
 #pragma once
 
 #include <string>

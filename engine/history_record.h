@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history grid's eighteen rows: their headers and the fields a finished game writes.
+
 #pragma once
 
 #include <array>

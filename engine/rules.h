@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's fixed numbers: dice, faces, the turn's steps, fixed scores and bonuses.
+
 #pragma once
 
 namespace pentazo {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for pentazo-replay's script reader: every line on its own
 // through ParseScriptLine, then the whole input played by RunReplay. Besides
 // the sanitizers' own reports, it stops on any answer the reader must never

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The headless window: stores what the engine writes, answers boxes from a queue.
+
 #include "headless/headless_window.h"
 
 #include <stdexcept>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window as plain data, for tests and the scripted front end.
+
 #pragma once
 
 #include <array>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Minimal JSON output: string literals and objects written field by field.
+
 #include "headless/json_writer.h"
 
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A small JSON writer for pentazo-replay's one-line objects.
+
 #pragma once
 
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs a replay script and reports how it ended.
+
 #pragma once
 
 #include <iosfwd>

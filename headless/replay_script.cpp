@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Parsing replay script lines into commands, with a message for each malformed line.
+
 #include "headless/replay_script.h"
 
 #include <charconv>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The replay script language: one command a line.
+
 #pragma once
 
 #include <array>

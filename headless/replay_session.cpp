@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing replay commands through the engine and printing what the window shows.
+
 #include "headless/replay_session.h"
 
 #include <istream>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A replay session: the engine on a headless window, fed by script commands.
+
 #pragma once
 
 #include <deque>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Dice and answers queued by a script, for replays and tests.
+
 #pragma once
 
 #include <deque>

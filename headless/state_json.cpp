@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game state, the window and the message boxes as one-line JSON.
+
 #include "headless/state_json.h"
 
 #include <optional>

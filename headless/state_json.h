@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Printing the game and the window as pentazo-replay's JSON lines.
+
 #pragma once
 
 #include <string>

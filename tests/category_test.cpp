@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category tests against their definitions, over every possible roll.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dice: fair, fresh at every roll, and reproducible by seed.
 
 #include <gtest/gtest.h>

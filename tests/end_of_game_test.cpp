@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Totals, the upper bonus, the end of a game and the history columns.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Test fixture: an engine on the headless window with scripted dice and answers.
+
 #pragma once
 
 #include <gtest/gtest.h>

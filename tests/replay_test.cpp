@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted front end: the script reader and how a replay ends.
 
 #include <gtest/gtest.h>

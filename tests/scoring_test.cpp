@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring a chosen category: pattern scores, joker scores and zero prompts.
 
 #include <gtest/gtest.h>

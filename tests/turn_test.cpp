@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn cycle: rolls and holds, the visible state of each step, the
 // five-of-a-kind bonus, New game and the close decision.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pentazo-advisor: the expected score of optimal play, the best move in a
 // position reached by a replay script, and simulated games played optimally.
 

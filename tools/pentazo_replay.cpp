@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pentazo-replay: plays a scripted session through the game engine and prints
 // what the window would show, one JSON object a line.
 

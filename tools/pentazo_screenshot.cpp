@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the main window in the middle of a turn, for the README.
 // Usage: pentazo-screenshot OUTPUT.png
 #include <QPixmap>

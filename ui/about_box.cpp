@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box and its home page link.
+
 #include "ui/about_box.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The About box (TForm2).
+
 #pragma once
 
 #include <QDialog>

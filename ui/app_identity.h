@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's name, desktop id, home page and help file name.
+
 #pragma once
 
 #include <QtGlobal>

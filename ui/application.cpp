@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application object: style, fonts, pictures, and escaped exceptions reported.
+
 #include "ui/application.h"
 
 #include <QIcon>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's application object.
+
 #pragma once
 
 #include <QApplication>

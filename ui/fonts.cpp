@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pixel-height fonts and the look-alike families that stand in for missing ones.
+
 #include "ui/fonts.h"
 
 #include <QFileInfo>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Fonts given in pixels, and substitutes for the layout's font families.
+
 #pragma once
 
 #include <QFont>

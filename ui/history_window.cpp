@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history grid: row headers, columns and cells.
+
 #include "ui/history_window.h"
 
 #include <QHeaderView>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game history window (TForm4).
+
 #pragma once
 
 #include <QString>

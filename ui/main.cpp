@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program entry: the application object, the main window and the event loop.
+
 #include "ui/application.h"
 #include "ui/main_window.h"
 

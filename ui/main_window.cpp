@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: its controls lent to the engine, its menu, Help and the close question.
+
 #include "ui/main_window.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window (TForm1), the Qt side of the engine's GameWindow.
+
 #pragma once
 
 #include <QMainWindow>

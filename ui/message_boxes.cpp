@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Message boxes on QMessageBox.
+
 #include "ui/message_boxes.h"
 
 #include <QMessageBox>

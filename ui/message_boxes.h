@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's message boxes: confirmations, errors, plain messages and the exception report.
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The picture box: SVG drawing and click counting.
+
 #include "ui/picture_box.h"
 
 #include <QMouseEvent>

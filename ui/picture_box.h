@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A clickable picture drawn from an SVG resource (the dice and the program icon).
+
 #pragma once
 
 #include <QString>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rolling dialog's ticks and its progress bar.
+
 #include "ui/rolling_dialog.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rolling dialog (TForm3).
+
 #pragma once
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by the install step: fills the desktop entry's paths from the prefix in
 # force then, and installs it.
 set(PENTAZO_BINDIR_FULL "${CMAKE_INSTALL_PREFIX}/${PENTAZO_INSTALL_BINDIR}")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where a Linux desktop looks for a program, its menu entry, its software
 # centre listing and its icons.
 set(PENTAZO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/${PENTAZO_PROGRAM})

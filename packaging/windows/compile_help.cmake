@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the help page into Pentazo.chm with Microsoft's HTML Help compiler.
 # Called as: cmake -DHHC=... -DPROJECT_FILE=... -DPAGE=... -DWORK_DIR=... -P compile_help.cmake
 file(MAKE_DIRECTORY "${WORK_DIR}")

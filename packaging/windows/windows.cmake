@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build: a GUI executable carrying its icon, manifest and version
 # information, installed beside the Qt libraries and plugins it needs.
 if(NOT TARGET ${PENTAZO_PROGRAM})

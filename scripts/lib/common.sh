@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the project's scripts: where the tree is, and installing the
 # Debian packages a step needs when they are missing.
 

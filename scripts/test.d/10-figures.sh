@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints what the test suites of the main build ran (games, events), from the
 # log of the last ctest run in build/.
 set -euo pipefail

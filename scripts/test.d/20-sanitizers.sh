@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything a second time with AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on) into build-asan/ and runs
 # every test there. Any report aborts the test it comes from, which fails the

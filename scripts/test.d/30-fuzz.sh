@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes pentazo-replay's script reader with libFuzzer for a bounded time,
 # starting from the real scripts in fuzz/corpus/. The target is built with
 # clang into build-fuzz/, apart from the main g++ build. A crash, a hang, a

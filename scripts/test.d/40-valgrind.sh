@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs pentazo-replay under valgrind on a long session: a seeded random player
 # plays many whole games in one run of the program, written out as a script.
 # Any memory error or leak fails the run, and so does a replay that does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions read from the engine and the choices ranked in them.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End games small enough to play out in full: every ordered roll, every hold
 // of die positions, every open category. The advisor's table must agree.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games through the real engine: optimal play scores what the table
 // predicts, and more than simple ways of playing on the same dice.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the game's Debian package as a desktop would see it once installed.
 
     check_package.py stage DIR CPACK CPACK_CONFIG

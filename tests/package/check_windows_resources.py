@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compiles the Windows resource script with MinGW's windres, reads the object
 back and checks the program's identity in it: the icon MAINICON (one 48 x 48
 image in 256 colours with a transparency mask), the manifest and the version

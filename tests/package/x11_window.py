@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Just enough of Xlib, through ctypes, to find a program's top-level window by
 its title and to ask it to close as a window manager's close button does."""
 

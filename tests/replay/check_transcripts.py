@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays every NAME.script of a folder with pentazo-replay and checks what it
 prints against NAME.expected.
 

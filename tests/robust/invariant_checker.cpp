@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rule checker: what must hold after every event of a session.
+
 #include "tests/robust/invariant_checker.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checks a running session against the rules after every event, whatever the front end.
+
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pentazo-long-script: plays GAMES whole games with the random player in one
 // run of the program and writes them as a replay script, with a `state` line
 // every fifty events, together with the state the script must end in. Used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays many whole sessions with a random player through the headless front
 // end and checks every rule a player can see after every event.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The random player and the session it drives through the headless window.
+
 #include "tests/robust/random_session.h"
 
 #include <algorithm>

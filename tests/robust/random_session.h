@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A seeded random player on the headless front end, checked after every event.
+
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pentazo-replay's script reader under bad input, and replay scripts written
 // by the random player playing back to the very same game.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Settings of the random tests read from the environment, with their defaults.
+
 #pragma once
 
 #include <cstdint>

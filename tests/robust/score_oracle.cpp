@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Expected category scores worked out from face counts, independently of the engine.
+
 #include "tests/robust/score_oracle.h"
 
 #include <algorithm>

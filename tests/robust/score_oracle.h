@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An independent oracle for category scores, used by the rule checker.
+
 #pragma once
 
 #include <array>

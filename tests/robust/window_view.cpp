@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading a headless window into a WindowView.
+
 #include "tests/robust/window_view.h"
 
 #include "headless/headless_window.h"

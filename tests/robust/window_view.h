@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a player can see of the main window and the history grid, front-end free.
+
 #pragma once
 
 #include <array>

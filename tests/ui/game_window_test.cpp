@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window played through its real widgets and modal boxes.
+
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every control's place, size, font and colour, and the menu, against one table.
+
 #include <gtest/gtest.h>
 
 #include <QFontInfo>

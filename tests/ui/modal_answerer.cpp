@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Answering modal boxes from a queue while a window test clicks.
+
 #include "tests/ui/modal_answerer.h"
 
 #include <QAbstractButton>

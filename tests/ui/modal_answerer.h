@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Answers the modal boxes a window test runs into and notes what each showed.
+
 #pragma once
 
 #include <QMessageBox>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rolling dialog, the history window, Help and the About box.
+
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Entry of the window tests: one application object for every test.
+
 #include <gtest/gtest.h>
 
 #include "ui/application.h"

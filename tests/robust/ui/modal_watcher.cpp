@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Answering message boxes at random while the monkey plays.
+
 #include "tests/robust/ui/modal_watcher.h"
 
 #include <QAbstractButton>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Watches for modal boxes on the real window and answers them as a player might.
+
 #pragma once
 
 #include <QElapsedTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program writes nothing to disk: run from start to exit through a whole
 // game, with an empty home, configuration, cache, data, state, runtime and
 // temporary directory and an empty working directory, it must leave them all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults the program must survive: an exception escaping an event handler is
 // reported and play goes on; a close request answered anything but Yes
 // leaves the game and the history exactly as they were.

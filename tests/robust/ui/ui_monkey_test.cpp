@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey on the real main window: thousands of seeded random inputs, mouse
 // clicks anywhere in the window (enabled and disabled controls alike), menu
 // actions and key presses, with random answers to every box, checking the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing whole games through the real window's controls.
+
 #include "tests/robust/ui/ui_player.h"
 
 #include <QTest>

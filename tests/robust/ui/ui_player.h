@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A player that uses the real window's controls, as a mouse player would.
+
 #pragma once
 
 namespace pentazo {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Entry of the window robustness tests: the application object and quiet platform warnings.
+
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A watchdog thread that ends a stuck test with a message.
+
 #include "tests/robust/ui/watchdog.h"
 
 #include <cstdio>

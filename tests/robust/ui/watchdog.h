@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ends a test process that stops making progress.
+
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program run as a child process, from start to exit, for tests that watch it from outside.
+
 #include "tests/robust/ui/whole_game_child.h"
 
 #include <QApplication>

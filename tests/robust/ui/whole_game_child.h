@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the whole program as a player would, for tests that need a process of its own.
+
 #pragma once
 
 namespace pentazo {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the real main window's widgets into a WindowView.
+
 #include "tests/robust/ui/widget_view.h"
 
 #include <QCheckBox>

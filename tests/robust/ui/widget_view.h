@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the real main window shows, read widget by widget.
+
 #pragma once
 
 #include <array>

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/game_engine.h"
-#include "headless/headless_window.h"
 #include "engine/history_record.h"
+#include "headless/headless_window.h"
 
 namespace pentazo {
 namespace {
@@ -43,8 +43,7 @@ GameResult PlayGame(Player& player, DiceSource& dice) {
         engine.Button1Click();
         if (engine.State().RollStep != 1) throw std::logic_error("the chosen category was not scored");
     }
-    return {HistoryValue(window, game, &GameState::GameTotal),
-            HistoryValue(window, game, &GameState::UpperBonus) > 0,
+    return {HistoryValue(window, game, &GameState::GameTotal), HistoryValue(window, game, &GameState::UpperBonus) > 0,
             HistoryValue(window, game, &GameState::BonusPentazoTotal)};
 }
 

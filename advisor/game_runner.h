@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "engine/dice_source.h"
 #include "advisor/player.h"
+#include "engine/dice_source.h"
 
 namespace pentazo {
 

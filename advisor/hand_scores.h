@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/category.h"
 #include "advisor/dice_multisets.h"
+#include "engine/category.h"
 
 namespace pentazo {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/game_state.h"
-#include "engine/rules.h"
-#include "engine/game_window.h"
 #include "advisor/sheet_state.h"
+#include "engine/game_state.h"
+#include "engine/game_window.h"
+#include "engine/rules.h"
 
 namespace pentazo {
 

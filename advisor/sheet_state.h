@@ -23,7 +23,9 @@ struct SheetState {
     static constexpr std::uint16_t kAllFilled = (1u << kCategoryCount) - 1;
     static constexpr std::uint16_t kUpperMask = (1u << kUpperCategoryCount) - 1;
 
-    static constexpr std::uint16_t Bit(Category c) { return static_cast<std::uint16_t>(1u << (static_cast<int>(c) - 1)); }
+    static constexpr std::uint16_t Bit(Category c) {
+        return static_cast<std::uint16_t>(1u << (static_cast<int>(c) - 1));
+    }
     bool IsFilled(Category c) const { return (filled & Bit(c)) != 0; }
     bool IsComplete() const { return filled == kAllFilled; }
 

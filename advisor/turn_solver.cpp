@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/rules.h"
 #include "advisor/hand_scores.h"
+#include "engine/rules.h"
 
 namespace pentazo {
 namespace {
@@ -79,7 +79,8 @@ PENTAZO_UNSANITIZED void TurnSolver::ScoreHands(const SheetState& sheet) {
         const int hand = sets.IndexOf(counts);
         double best = kNever;
         for (int c = 0; c < kCategoryCount; ++c) {
-            if (open_ & (1u << c)) best = std::max(best, afterScore_[static_cast<std::size_t>(c)][scores.JokerValueIndex(c, hand)]);
+            if (open_ & (1u << c))
+                best = std::max(best, afterScore_[static_cast<std::size_t>(c)][scores.JokerValueIndex(c, hand)]);
         }
         scored_[static_cast<std::size_t>(hand)] = kBonusPentazo + best;
     }

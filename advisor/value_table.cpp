@@ -52,7 +52,8 @@ ValueTable::ValueTable(const SheetState& from, unsigned threads)
 
     std::vector<std::vector<std::uint16_t>> layers(kCategoryCount);
     for (std::uint32_t mask = 0; mask < SheetState::kAllFilled; ++mask) {
-        if ((mask & from.filled) == from.filled) layers[static_cast<std::size_t>(std::popcount(mask))].push_back(static_cast<std::uint16_t>(mask));
+        if ((mask & from.filled) == from.filled)
+            layers[static_cast<std::size_t>(std::popcount(mask))].push_back(static_cast<std::uint16_t>(mask));
     }
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         if (!layer->empty()) SolveLayer(*layer, from, threads);

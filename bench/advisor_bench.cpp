@@ -60,9 +60,8 @@ void BM_OptimalGames(benchmark::State& state) {
     state.counters["mean"] = stats.mean;
     state.counters["std_error"] = stats.standardError;
     state.counters["predicted"] = SharedTable().Expected({});
-    state.counters["games_per_s"] =
-        benchmark::Counter(static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] = benchmark::Counter(
+        static_cast<double>(state.range(0)) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_OptimalGames)->Arg(100000)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

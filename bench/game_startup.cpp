@@ -2,9 +2,9 @@
 // The game's start-up as its own entry point performs it, up to the main
 // window shown and the event loop idle.
 
+#include "bench/startup_probe.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
-#include "bench/startup_probe.h"
 
 int main(int argc, char** argv) {
     pentazo::Application app(argc, argv);

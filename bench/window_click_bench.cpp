@@ -18,9 +18,9 @@
 #include <memory>
 #include <vector>
 
+#include "headless/scripted_dice.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
-#include "headless/scripted_dice.h"
 
 namespace pentazo {
 namespace {

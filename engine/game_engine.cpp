@@ -56,8 +56,7 @@ void GameEngine::Button1Click() {
             if (ScoreChosenCategory() == ScoreOutcome::Abandoned) return;
             ResetAfterScoring();
             break;
-        default:
-            break;
+        default: break;
     }
 
     UpdateUpperTotal();
@@ -125,9 +124,7 @@ void GameEngine::ResetAfterScoring() {
     window_.SetButtonCaption("Roll");
 }
 
-void GameEngine::AdvanceRollStep() {
-    state_.RollStep = state_.RollStep == kScoringStep ? 1 : state_.RollStep + 1;
-}
+void GameEngine::AdvanceRollStep() { state_.RollStep = state_.RollStep == kScoringStep ? 1 : state_.RollStep + 1; }
 
 ScoreOutcome GameEngine::ScoreChosenCategory() {
     for (const auto& rule : CategoryTable()) {

@@ -75,7 +75,7 @@ public:
     std::array<std::optional<int>, kDiceCount> image;  // picture index, or blank
     std::string prompt = "Roll #1 of 3";
     std::string buttonCaption = "Roll";
-    int focusSteps = 0;   // times the button gave up the focus
+    int focusSteps = 0;    // times the button gave up the focus
     int rollingShown = 0;  // times the rolling dialog was shown
     std::vector<BoxRecord> boxes;
     bool recordBoxes = true;  // off for long unattended runs

@@ -81,7 +81,9 @@ ScriptLine ParseScriptLine(std::string_view line) {
         if (auto err = expectArgs(1)) return *err;
         const bool die = verb == "die";
         const auto number = Number(tokens[1], 1, die ? 5 : 13);
-        if (!number) return Error(std::string(verb) + ": number must be 1 to " + (die ? "5" : "13") + ", got " + Quoted(tokens[1]));
+        if (!number)
+            return Error(std::string(verb) + ": number must be 1 to " + (die ? "5" : "13") + ", got " +
+                         Quoted(tokens[1]));
         ScriptCommand command{die ? Verb::Die : Verb::Pick};
         command.number = *number;
         return Command(command);

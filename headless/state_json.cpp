@@ -20,7 +20,7 @@ void Write(std::ostringstream& out, const std::string& value) { out << JsonStrin
 template <typename T>
 void Write(std::ostringstream& out, const std::optional<T>& value);
 template <typename Range>
-    requires requires(const Range& r) { r.begin(); }
+requires requires(const Range& r) { r.begin(); }
 void Write(std::ostringstream& out, const Range& range);
 
 template <typename T>
@@ -33,7 +33,7 @@ void Write(std::ostringstream& out, const std::optional<T>& value) {
 }
 
 template <typename Range>
-    requires requires(const Range& r) { r.begin(); }
+requires requires(const Range& r) { r.begin(); }
 void Write(std::ostringstream& out, const Range& range) {
     out << '[';
     bool first = true;

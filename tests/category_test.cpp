@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The category tests against their definitions, over every possible roll.
 
+#include "engine/category.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
-
-#include "engine/category.h"
 
 namespace pentazo {
 namespace {
@@ -96,8 +96,9 @@ TEST(PatternTests, AgreeWithTheirDefinitionsOnEveryRoll) {
 }
 
 TEST(PatternTests, RejectAListThatIsNotFiveFaceTexts) {
-    for (const FaceTextList& odd : {FaceTextList{}, FaceTextList{"0", "1", "2", "3"}, FaceTextList{"0", "1", "2", "3", "9"},
-                                    FaceTextList{"0", "1", "2", "3", "4", "5"}, FaceTextList{"0", "1", "2", "3", "44"}}) {
+    for (const FaceTextList& odd :
+         {FaceTextList{}, FaceTextList{"0", "1", "2", "3"}, FaceTextList{"0", "1", "2", "3", "9"},
+          FaceTextList{"0", "1", "2", "3", "4", "5"}, FaceTextList{"0", "1", "2", "3", "44"}}) {
         EXPECT_FALSE(IsSmallStraight(odd));
         EXPECT_FALSE(IsLargeStraight(odd));
         EXPECT_FALSE(IsFullHouse(odd));

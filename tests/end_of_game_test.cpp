@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-
-#include "tests/engine_fixture.h"
 #include "engine/history_record.h"
+#include "tests/engine_fixture.h"
 
 namespace pentazo::testing {
 namespace {
@@ -106,9 +105,9 @@ TEST_F(EngineFixture, AFinishedGameIsAnnouncedRecordedAndFollowedByTheNext) {
     EXPECT_EQ(cellsAtGameOver[kBonusPentazoCell - 1], "100");
     EXPECT_EQ(cellsAtGameOver[kUpperTotalCell - 1], "63");
 
-    const std::array<const char*, kHistoryRowCount> expected = {
-        " 1", " 3", " 6", " 9", " 12", " 15", " 18", " 63", " 35", " 20", " 0", " 25", " 30", " 40", " 50", " 22",
-        " 100", " 385"};
+    const std::array<const char*, kHistoryRowCount> expected = {" 1",  " 3",  " 6",  " 9",  " 12",  " 15",
+                                                                " 18", " 63", " 35", " 20", " 0",   " 25",
+                                                                " 30", " 40", " 50", " 22", " 100", " 385"};
     ASSERT_TRUE(window.history.count(1));
     for (std::size_t row = 0; row < expected.size(); ++row) {
         EXPECT_EQ(window.history.at(1)[row], expected[row]) << "row " << row;

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -41,10 +40,28 @@ TEST(ScriptReader, ReadsEveryCommand) {
 }
 
 TEST(ScriptReader, RefusesMalformedLines) {
-    for (const char* bad : {"roll 1 2 3 4", "roll 1 2 3 4 5 6", "roll 0 1 2 3 4", "roll 1 2 3 4 7", "roll 1 2 3 4 x",
-                            "roll 1 2 3 4 +5", "roll 1 2 3 4 99999999999999999999", "answer", "answer maybe",
-                            "answer YES", "die 0", "die 6", "die", "die 1 2", "pick 0", "pick 14", "pick -1",
-                            "click now", "state 1", "Click", "jump", "roll1 2 3 4 5"}) {
+    for (const char* bad : {"roll 1 2 3 4",
+                            "roll 1 2 3 4 5 6",
+                            "roll 0 1 2 3 4",
+                            "roll 1 2 3 4 7",
+                            "roll 1 2 3 4 x",
+                            "roll 1 2 3 4 +5",
+                            "roll 1 2 3 4 99999999999999999999",
+                            "answer",
+                            "answer maybe",
+                            "answer YES",
+                            "die 0",
+                            "die 6",
+                            "die",
+                            "die 1 2",
+                            "pick 0",
+                            "pick 14",
+                            "pick -1",
+                            "click now",
+                            "state 1",
+                            "Click",
+                            "jump",
+                            "roll1 2 3 4 5"}) {
         const auto line = ParseScriptLine(bad);
         EXPECT_FALSE(line.ok()) << bad;
         EXPECT_FALSE(line.command) << bad;
@@ -75,18 +92,17 @@ TEST_P(ReplayEnd, StatusMessageAndOutput) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replay, ReplayEnd,
-    ::testing::Values(
-        EndCase{"Empty", "", 0, "", 0},
-        EndCase{"RunsToItsEnd", "state\nnew\nstate\n", 0, "", 2},
-        EndCase{"NoFinalNewline", "state", 0, "", 1},
-        EndCase{"ClosedStopsEverything", "exit\nstate\nbogus\n", 0, "", 1},
-        EndCase{"CloseRefusedGoesOn", "roll 1 1 1 1 1\nclick\nanswer no\nexit\nstate\n", 0, "", 4},
-        EndCase{"MalformedLineNamed", "state\n\n# c\nroll 1 2\nstate\n", 2, "pentazo-replay: line 4: ", 1},
-        EndCase{"RollRunsDry", "click\n", 2, "pentazo-replay: line 1: a roll with no draws queued", 1},
-        EndCase{"QuestionRunsDry", "roll 2 2 2 2 2\nclick\nnew\nstate\n", 2,
-                "pentazo-replay: line 3: a Yes/No question with no answer queued", 1},
-        EndCase{"OverlongLine", "state\n" + std::string(5000, ' ') + "state\n", 2,
-                "pentazo-replay: line 2: line longer than", 1}),
+    ::testing::Values(EndCase{"Empty", "", 0, "", 0}, EndCase{"RunsToItsEnd", "state\nnew\nstate\n", 0, "", 2},
+                      EndCase{"NoFinalNewline", "state", 0, "", 1},
+                      EndCase{"ClosedStopsEverything", "exit\nstate\nbogus\n", 0, "", 1},
+                      EndCase{"CloseRefusedGoesOn", "roll 1 1 1 1 1\nclick\nanswer no\nexit\nstate\n", 0, "", 4},
+                      EndCase{"MalformedLineNamed", "state\n\n# c\nroll 1 2\nstate\n", 2,
+                              "pentazo-replay: line 4: ", 1},
+                      EndCase{"RollRunsDry", "click\n", 2, "pentazo-replay: line 1: a roll with no draws queued", 1},
+                      EndCase{"QuestionRunsDry", "roll 2 2 2 2 2\nclick\nnew\nstate\n", 2,
+                              "pentazo-replay: line 3: a Yes/No question with no answer queued", 1},
+                      EndCase{"OverlongLine", "state\n" + std::string(5000, ' ') + "state\n", 2,
+                              "pentazo-replay: line 2: line longer than", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

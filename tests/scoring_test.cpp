@@ -16,8 +16,8 @@ struct ScoringCase {
     const char* name;
     std::initializer_list<int> dice;
     Category category;
-    bool joker;          // the third roll earned a five-of-a-kind bonus
-    const char* score;   // the cell's text; nullptr where the zero prompt comes
+    bool joker;         // the third roll earned a five-of-a-kind bonus
+    const char* score;  // the cell's text; nullptr where the zero prompt comes
 };
 
 void PrintTo(const ScoringCase& c, std::ostream* os) { *os << c.name; }

@@ -16,9 +16,9 @@
 #include "advisor/advisor.h"
 #include "advisor/play_stats.h"
 #include "advisor/player.h"
+#include "advisor/value_table.h"
 #include "headless/replay_runner.h"
 #include "headless/replay_session.h"
-#include "advisor/value_table.h"
 
 namespace {
 
@@ -99,7 +99,8 @@ void PrintRanked(const std::string& choice, double expected, std::size_t rank) {
 int Hint(std::istream& script) {
     std::ostream discard(nullptr);
     ReplaySession session(discard);
-    if (const int status = PlayScript(script, session, std::cerr, "pentazo-advisor"); status != kReplayOk) return status;
+    if (const int status = PlayScript(script, session, std::cerr, "pentazo-advisor"); status != kReplayOk)
+        return status;
 
     const Position position = ReadPosition(session.Engine().State(), session.Window());
     // Only the sheets that can follow this one matter; late in a game that is
@@ -117,7 +118,8 @@ int Hint(std::istream& script) {
             std::cout << "Roll #" << position.rollStep << " of 3 is next. Dice 1 to 5: " << DiceText(position) << '\n'
                       << "Dice to hold, best first, with the final score each leads to on average:\n";
             std::size_t rank = 0;
-            for (const auto& choice : advisor.RankHolds(position)) PrintRanked(HoldText(choice.held), choice.expected, ++rank);
+            for (const auto& choice : advisor.RankHolds(position))
+                PrintRanked(HoldText(choice.held), choice.expected, ++rank);
             break;
         }
         default: {

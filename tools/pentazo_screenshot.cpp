@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "headless/scripted_dice.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
-#include "headless/scripted_dice.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     window.Button1Click();
     for (int die : {1, 3}) window.ImageClick(die);
     window.Button1Click();
-    for (const auto& [cell, text] : {std::pair{3, "9"}, {5, "15"}, {9, "25"}, {13, "22"}}) window.SetCellText(cell, text);
+    for (const auto& [cell, text] : {std::pair{3, "9"}, {5, "15"}, {9, "25"}, {13, "22"}})
+        window.SetCellText(cell, text);
 
     const QPixmap picture = window.grab();
     if (!picture.save(QString::fromLocal8Bit(argv[1]))) {

@@ -4,9 +4,9 @@
 #include "ui/fonts.h"
 
 #include <QFileInfo>
-#include <array>
 #include <QFontDatabase>
 #include <QStringList>
+#include <array>
 
 namespace pentazo {
 namespace {

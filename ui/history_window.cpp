@@ -6,8 +6,8 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
-#include "ui/fonts.h"
 #include "engine/history_record.h"
+#include "ui/fonts.h"
 
 namespace pentazo {
 namespace {

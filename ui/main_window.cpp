@@ -13,9 +13,9 @@
 #include <QSessionManager>
 #include <QUrl>
 
+#include "engine/category.h"
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
-#include "engine/category.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
 #include "ui/message_boxes.h"
@@ -53,9 +53,8 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
               StaticText13, StaticText14, StaticText15, StaticText16, StaticText17};
     holds_ = {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5};
     dice_ = {Image1, Image2, Image3, Image4, Image5};
-    selectors_ = {RadioButton1, RadioButton2,  RadioButton3,  RadioButton4,  RadioButton5,
-                  RadioButton6, RadioButton7,  RadioButton8,  RadioButton9,  RadioButton10,
-                  RadioButton11, RadioButton12, RadioButton13};
+    selectors_ = {RadioButton1, RadioButton2, RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6, RadioButton7,
+                  RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13};
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
 
     // The client area keeps its size; the menu bar sits above it.

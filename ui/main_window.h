@@ -10,6 +10,7 @@
 #include "engine/dice_source.h"
 #include "engine/game_engine.h"
 #include "engine/game_window.h"
+
 #include "ui_main_window.h"
 
 class QCheckBox;
@@ -28,8 +29,7 @@ class TForm1 : public QMainWindow, public Ui::TForm1, public GameWindow {
     Q_OBJECT
 
 public:
-    explicit TForm1(std::unique_ptr<DiceSource> dice = std::make_unique<RandomDiceSource>(),
-                    QWidget* parent = nullptr);
+    explicit TForm1(std::unique_ptr<DiceSource> dice = std::make_unique<RandomDiceSource>(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     const GameEngine& Engine() const { return engine_; }

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Positions read from the engine and the choices ranked in them.
 
+#include "advisor/advisor.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <vector>
 
-#include "advisor/advisor.h"
 #include "advisor/dice_multisets.h"
-#include "engine/game_engine.h"
-#include "headless/headless_window.h"
 #include "advisor/player.h"
 #include "advisor/position.h"
-#include "headless/scripted_dice.h"
 #include "advisor/value_table.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
+#include "headless/scripted_dice.h"
 
 namespace pentazo {
 namespace {

@@ -13,9 +13,9 @@
 #include <tuple>
 #include <vector>
 
+#include "advisor/value_table.h"
 #include "engine/category.h"
 #include "engine/game_engine.h"
-#include "advisor/value_table.h"
 
 namespace pentazo {
 namespace {
@@ -55,7 +55,8 @@ private:
             if (rollsLeft == 0) return slot = Score(sheet, dice);
             double best = -1;
             for (unsigned held = 0; held < 32; ++held) {
-                best = std::max(best, Reroll(dice, held, [&](const Dice& next) { return self(self, next, rollsLeft - 1); }));
+                best = std::max(best,
+                                Reroll(dice, held, [&](const Dice& next) { return self(self, next, rollsLeft - 1); }));
             }
             return slot = best;
         };

@@ -319,9 +319,9 @@ void InvariantChecker::CheckTurn(const Snapshot& now) {
         const bool checked = v.holdChecked[die];
         const bool enabled = v.holdEnabled[die];
         const bool visible = v.holdVisible[die];
-        const bool ok = step == 1             ? !checked && !enabled
+        const bool ok = step == 1                 ? !checked && !enabled
                         : step < kScoringRollStep ? enabled && visible
-                                              : !checked && !enabled && !visible;
+                                                  : !checked && !enabled && !visible;
         if (!ok)
             Fail(Cat("hold box ", die + 1, " checked ", checked, " enabled ", enabled, " visible ", visible,
                      " at step ", step));

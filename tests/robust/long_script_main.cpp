@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "tests/robust/random_session.h"
 #include "headless/state_json.h"
+#include "tests/robust/random_session.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <sstream>
 
-#include "tests/robust/random_session.h"
 #include "headless/replay_runner.h"
 #include "headless/state_json.h"
+#include "tests/robust/random_session.h"
 
 namespace pentazo {
 namespace {

@@ -11,11 +11,11 @@
 #include <functional>
 #include <memory>
 
+#include "headless/scripted_dice.h"
+#include "tests/ui/modal_answerer.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
-#include "tests/ui/modal_answerer.h"
 #include "ui/picture_box.h"
-#include "headless/scripted_dice.h"
 
 namespace pentazo {
 namespace {
@@ -39,10 +39,9 @@ struct Turn {
 // A game of 409: upper section 63 with its bonus of 35, a Pentazo, and a
 // second five of a kind at the end that earns the bonus and a joker Chance.
 constexpr Turn kGame[] = {
-    {{0, 0, 0, 1, 2}, 1},  {{1, 1, 1, 0, 2}, 2},  {{2, 2, 2, 0, 1}, 3},  {{3, 3, 3, 0, 1}, 4},
-    {{4, 4, 4, 0, 1}, 5},  {{5, 5, 5, 0, 1}, 6},  {{5, 5, 5, 4, 3}, 7},  {{1, 1, 1, 1, 0}, 8},
-    {{2, 2, 4, 4, 4}, 9},  {{0, 1, 2, 3, 5}, 10}, {{1, 2, 3, 4, 5}, 11}, {{3, 3, 3, 3, 3}, 12},
-    {{2, 2, 2, 2, 2}, 13},
+    {{0, 0, 0, 1, 2}, 1},  {{1, 1, 1, 0, 2}, 2},  {{2, 2, 2, 0, 1}, 3},  {{3, 3, 3, 0, 1}, 4}, {{4, 4, 4, 0, 1}, 5},
+    {{5, 5, 5, 0, 1}, 6},  {{5, 5, 5, 4, 3}, 7},  {{1, 1, 1, 1, 0}, 8},  {{2, 2, 4, 4, 4}, 9}, {{0, 1, 2, 3, 5}, 10},
+    {{1, 2, 3, 4, 5}, 11}, {{3, 3, 3, 3, 3}, 12}, {{2, 2, 2, 2, 2}, 13},
 };
 constexpr int kGameTotal = 409;
 
@@ -130,7 +129,7 @@ TEST_F(GameWindowTest, WholeGameEndsWithItsTotalAndAHistoryColumn) {
     EXPECT_EQ(end[0].buttons, QStringList{"OK"});
 
     TForm4& history = form.History();
-    const char* column[] = {" 1", " 3",  " 6",  " 9",  " 12", " 15", " 18", " 63",  " 35",
+    const char* column[] = {" 1",  " 3", " 6",  " 9",  " 12", " 15", " 18", " 63",  " 35",
                             " 27", " 9", " 25", " 30", " 40", " 50", " 30", " 100", " 409"};
     for (int row = 0; row < 18; ++row) EXPECT_EQ(history.Cell(1, row), column[row]) << "row " << row;
 
@@ -286,7 +285,8 @@ TEST_F(GameWindowTest, ExceptionInAHandlerIsReportedAndPlayGoesOn) {
     // throws. (A posted call rather than a mouse click: unwinding through
     // Qt's mouse handling leaves Qt's own bookkeeping behind, which the leak
     // checker would report.)
-    QMetaObject::invokeMethod(&form, [this] { form.Button1Click(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form, [this] { form.Button1Click(); }, Qt::QueuedConnection);
     QCoreApplication::sendPostedEvents(&form);
     const auto report = boxes.Take();
     ASSERT_EQ(report.size(), 1u);

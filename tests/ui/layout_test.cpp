@@ -11,12 +11,12 @@
 #include <QProgressBar>
 #include <memory>
 
+#include "headless/scripted_dice.h"
 #include "ui/about_box.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 #include "ui/rolling_dialog.h"
-#include "headless/scripted_dice.h"
 
 namespace pentazo {
 namespace {
@@ -34,13 +34,20 @@ Placement Label(const char* name, int x, int y) { return {name, At(x, y, 0, 0), 
 
 std::vector<Placement> MainWindowPlacements() {
     std::vector<Placement> table = {
-        {"GroupBox1", At(7, 8, 340, 89)},   {"GroupBox2", At(7, 104, 340, 66)},
-        {"GroupBox3", At(7, 175, 340, 210)}, {"GroupBox4", At(7, 391, 340, 55)},
-        Label("Label1", 30, 18),             {"Button1", At(220, 20, 75, 25)},
-        Label("Label2", 30, 156),            Label("Label3", 30, 179),
-        Label("Label5", 157, 179),           Label("Label4", 150, 16),
-        {"StaticText14", At(71, 154, 49, 17)}, {"StaticText15", At(71, 177, 49, 17)},
-        {"StaticText16", At(250, 17, 49, 17)}, {"StaticText17", At(250, 177, 49, 17)},
+        {"GroupBox1", At(7, 8, 340, 89)},
+        {"GroupBox2", At(7, 104, 340, 66)},
+        {"GroupBox3", At(7, 175, 340, 210)},
+        {"GroupBox4", At(7, 391, 340, 55)},
+        Label("Label1", 30, 18),
+        {"Button1", At(220, 20, 75, 25)},
+        Label("Label2", 30, 156),
+        Label("Label3", 30, 179),
+        Label("Label5", 157, 179),
+        Label("Label4", 150, 16),
+        {"StaticText14", At(71, 154, 49, 17)},
+        {"StaticText15", At(71, 177, 49, 17)},
+        {"StaticText16", At(250, 17, 49, 17)},
+        {"StaticText17", At(250, 177, 49, 17)},
     };
     const int panelLeft[] = {23, 87, 149, 213, 277};
     const int holdLeft[] = {37, 101, 162, 227, 290};
@@ -55,8 +62,8 @@ std::vector<Placement> MainWindowPlacements() {
         const bool left = n <= 6;
         const int row = left ? n - 1 : n - 7;
         const int top = 16 + 23 * row;
-        table.push_back({QString("RadioButton%1").arg(n),
-                         At(left ? 15 : 157, top, left ? leftWidth[row] : rightWidth[row], 17)});
+        table.push_back(
+            {QString("RadioButton%1").arg(n), At(left ? 15 : 157, top, left ? leftWidth[row] : rightWidth[row], 17)});
         table.push_back({QString("StaticText%1").arg(n), At(left ? 71 : 250, top, 49, 17)});
     }
     return table;
@@ -151,7 +158,8 @@ TEST_F(LayoutTest, ControlsCarryTheirFontsAndColours) {
         // Whatever face stands in, it keeps the pixel height.
         EXPECT_EQ(QFontInfo(font).pixelSize(), expected.pixels);
         if (expected.colour) {
-            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText).name().toStdString(), expected.colour);
+            EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText).name().toStdString(),
+                      expected.colour);
         }
     }
     EXPECT_EQ(form.RadioButton1->palette().color(QPalette::Window).name(), "#000000");
@@ -193,7 +201,8 @@ TEST_F(LayoutTest, WindowStartsWithAnEmptySheetAndBlankDice) {
         EXPECT_FALSE(hold->isHidden());
         EXPECT_TRUE(form.findChild<PictureBox*>(QString("Image%1").arg(n))->Picture().isEmpty());
     }
-    for (int n = 1; n <= 17; ++n) EXPECT_TRUE(form.findChild<QLabel*>(QString("StaticText%1").arg(n))->text().isEmpty());
+    for (int n = 1; n <= 17; ++n)
+        EXPECT_TRUE(form.findChild<QLabel*>(QString("StaticText%1").arg(n))->text().isEmpty());
     EXPECT_EQ(form.Label1->text(), "Roll #1 of 3");
     EXPECT_EQ(form.Button1->text(), "Roll");
     EXPECT_EQ(form.Button1->focusPolicy() & Qt::TabFocus, 0) << "the button is no tab stop";

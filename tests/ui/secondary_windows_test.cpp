@@ -13,13 +13,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "headless/scripted_dice.h"
+#include "tests/ui/modal_answerer.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
-#include "tests/ui/modal_answerer.h"
 #include "ui/rolling_dialog.h"
-#include "headless/scripted_dice.h"
 
 // Takes the addresses the program hands to the desktop instead of opening them.
 class UrlCatcher : public QObject {

@@ -10,13 +10,13 @@
 #include <functional>
 #include <stdexcept>
 
-#include "ui/app_identity.h"
-#include "ui/history_window.h"
 #include "tests/robust/invariant_checker.h"
-#include "ui/main_window.h"
 #include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/ui/ui_player.h"
 #include "tests/robust/ui/widget_view.h"
+#include "ui/app_identity.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
 
 namespace pentazo {
 namespace {

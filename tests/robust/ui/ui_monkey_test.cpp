@@ -16,13 +16,13 @@
 #include <memory>
 #include <random>
 
-#include "ui/history_window.h"
 #include "tests/robust/invariant_checker.h"
-#include "ui/main_window.h"
-#include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/robust_env.h"
+#include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/ui/watchdog.h"
 #include "tests/robust/ui/widget_view.h"
+#include "ui/history_window.h"
+#include "ui/main_window.h"
 
 namespace pentazo {
 namespace {

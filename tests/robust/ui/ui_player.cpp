@@ -28,7 +28,8 @@ void ClickOnce(TForm1& form) {
 void PlayWholeGame(TForm1& form) {
     const int game = form.Engine().State().GameNumber;
     // Thirteen turns of four clicks, and a margin for declined zero prompts.
-    for (int click = 0; click < kCategoryCount * kScoringStep * 2 && form.Engine().State().GameNumber == game; ++click) ClickOnce(form);
+    for (int click = 0; click < kCategoryCount * kScoringStep * 2 && form.Engine().State().GameNumber == game; ++click)
+        ClickOnce(form);
 }
 
 void PlayClicks(TForm1& form, int clicks) {

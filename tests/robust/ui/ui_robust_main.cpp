@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "ui/application.h"
 #include "tests/robust/ui/whole_game_child.h"
+#include "ui/application.h"
 
 namespace {
 

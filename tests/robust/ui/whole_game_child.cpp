@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "ui/application.h"
-#include "ui/main_window.h"
 #include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/ui/ui_player.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
 
 namespace pentazo {
 namespace {

@@ -46,3 +46,17 @@ pentazo_ensure_packages() {
 pentazo_jobs() {
     nproc 2>/dev/null || echo 2
 }
+
+# Runs a command and says how long it took, with the load average at its end
+# (the machine may be shared): "[time] LABEL: N s (load L)". With
+# PENTAZO_TIME_LOG set, the line is also added to that file for a summary.
+pentazo_timed() {
+    local label=$1 started=$SECONDS status=0 line
+    shift
+    "$@" || status=$?
+    line="[time] $label: $((SECONDS - started)) s (load $(cut -d' ' -f1 /proc/loadavg))"
+    [ "$status" -eq 0 ] || line+=" FAILED"
+    echo "$line"
+    if [ -n "${PENTAZO_TIME_LOG:-}" ]; then echo "$line" >>"$PENTAZO_TIME_LOG"; fi
+    return "$status"
+}

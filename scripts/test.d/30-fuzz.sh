@@ -13,7 +13,7 @@ pentazo_ensure_packages build robust
 seconds=${PENTAZO_FUZZ_SECONDS:-45}
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
     -DPENTAZO_BUILD_FUZZ=ON -DPENTAZO_BUILD_UI=OFF -DPENTAZO_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz --parallel "$(pentazo_jobs)" --target replay_fuzz
+pentazo_timed "fuzz: build" cmake --build build-fuzz --parallel "$(pentazo_jobs)" --target replay_fuzz
 
 # New inputs go to a scratch corpus; the committed one is only read.
 work=$(mktemp -d)

@@ -47,14 +47,24 @@ pentazo_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# Runs a command and says how long it took, with the load average at its end
-# (the machine may be shared): "[time] LABEL: N s (load L)". With
-# PENTAZO_TIME_LOG set, the line is also added to that file for a summary.
+# Runs a command and says how long it took, in wall time and in CPU time
+# (steadier on a shared machine), with the load average at its end:
+# "[time] LABEL: N s (CPU C s, load L)". With PENTAZO_TIME_LOG set, the line
+# is also added to that file for a summary.
 pentazo_timed() {
-    local label=$1 started=$SECONDS status=0 line
+    local label=$1 started=$SECONDS status=0 cpu line before after
     shift
+    # `times` must run in this shell, not in a subshell, to see its children.
+    before=$(mktemp)
+    after=$(mktemp)
+    times >"$before"
     "$@" || status=$?
-    line="[time] $label: $((SECONDS - started)) s (load $(cut -d' ' -f1 /proc/loadavg))"
+    times >"$after"
+    cpu=$(awk 'FNR == 2 { split($1 " " $2, t, /[ms ]+/); c = 60 * t[1] + t[2] + 60 * t[3] + t[4];
+                          if (FILENAME == ARGV[1]) a = c; else b = c }
+               END { printf "%.0f", b - a }' "$before" "$after")
+    rm -f "$before" "$after"
+    line="[time] $label: $((SECONDS - started)) s (CPU $cpu s, load $(cut -d' ' -f1 /proc/loadavg))"
     [ "$status" -eq 0 ] || line+=" FAILED"
     echo "$line"
     if [ -n "${PENTAZO_TIME_LOG:-}" ]; then echo "$line" >>"$PENTAZO_TIME_LOG"; fi

@@ -12,6 +12,7 @@
 
 #include "tests/robust/invariant_checker.h"
 #include "tests/robust/ui/modal_watcher.h"
+#include "tests/robust/ui/quick_roll_form.h"
 #include "tests/robust/ui/ui_player.h"
 #include "tests/robust/ui/widget_view.h"
 #include "ui/app_identity.h"
@@ -53,7 +54,7 @@ class HandlerThrows : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(HandlerThrows, IsReportedAndPlayGoesOn) {
     std::function<void()> fault;
-    TForm1 form(std::make_unique<FaultyDice>(fault));
+    QuickRollForm form(std::make_unique<FaultyDice>(fault));
     form.show();
     ModalWatcher watcher;
     std::vector<SeenBox> seen;
@@ -112,7 +113,7 @@ TEST(CloseRefused, LeavesTheGameAndTheHistoryExactlyAsTheyWere) {
     const std::vector<std::pair<const char*, BoxReply>> answers{
         {"No", BoxReply::No}, {"Esc", BoxReply::Escape}, {"the box's close", BoxReply::CloseBox}};
 
-    TForm1 form(std::make_unique<RandomDiceSource>(11));
+    QuickRollForm form(std::make_unique<RandomDiceSource>(11));
     form.show();
     const WidgetView view(form);
     ModalWatcher watcher;

@@ -47,6 +47,17 @@ pentazo_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
+# The main build in build/: what scripts/test builds and tests, and what the
+# stages that reuse it (valgrind) run. A warning fails it.
+PENTAZO_MAIN_BUILD_OPTIONS=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+# Configures build/ unless it is there already.
+pentazo_configure_main_build() {
+    [ -f "$PENTAZO_ROOT/build/build.ninja" ] && return 0
+    cmake -S "$PENTAZO_ROOT" -B "$PENTAZO_ROOT/build" "${PENTAZO_MAIN_BUILD_OPTIONS[@]}"
+}
+
 # Runs a command and says how long it took, in wall time and in CPU time
 # (steadier on a shared machine), with the load average at its end:
 # "[time] LABEL: N s (CPU C s, load L)". With PENTAZO_TIME_LOG set, the line

@@ -10,9 +10,12 @@ cd "$PENTAZO_ROOT"
 
 pentazo_ensure_packages build ui test package
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPENTAZO_SANITIZE=ON \
-    -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
-pentazo_timed "sanitizers: build" cmake --build build-asan --parallel "$(pentazo_jobs)"
+# -O1 -g1: the sanitizers' usual optimisation, and line tables enough for
+# their stack traces; it compiles in about half the time of -O2 -g. Only what
+# ctest runs is built (pentazo_tests): no package, screenshot or benchmarks.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPENTAZO_SANITIZE=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
+pentazo_timed "sanitizers: build" cmake --build build-asan --parallel "$(pentazo_jobs)" --target pentazo_tests
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -12,12 +12,15 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
 #include "engine/category.h"
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
+#include "ui/keyboard_play.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
 #include "ui/rolling_dialog.h"
@@ -31,13 +34,16 @@ constexpr QSize kClientSize{354, 451};
 constexpr std::array<const char*, kFaceCount + 1> kDicePictures{
     ":/dice/face1.svg", ":/dice/face2.svg", ":/dice/face3.svg", ":/dice/face4.svg",
     ":/dice/face5.svg", ":/dice/face6.svg", ":/dice/joker.svg"};
-constexpr std::array<const char*, kFaceCount + 1> kDiceWords{"one", "two", "three", "four", "five", "six", "joker"};
 
 // The menu icon list, in its fixed order; picture 1 is shown by no item.
 constexpr std::array<const char*, 5> kMenuIcons{":/menu/about.svg", ":/menu/ball.svg", ":/menu/exit.svg",
                                                 ":/menu/history.svg", ":/menu/help.svg"};
 
-QString DieName(int die, const char* what) { return QString("Die %1: %2").arg(die).arg(what); }
+std::optional<int> PictureIndex(const QString& resource) {
+    const auto at = std::find(kDicePictures.begin(), kDicePictures.end(), resource);
+    if (at == kDicePictures.end()) return std::nullopt;
+    return static_cast<int>(at - kDicePictures.begin());
+}
 
 }  // namespace
 
@@ -70,6 +76,14 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(PentazoHelp1, &QAction::triggered, this, &TForm1::PentazoHelp1Click);
     connect(AboutPentazo1, &QAction::triggered, this, &TForm1::AboutPentazo1Click);
+    keyboard_ = new KeyboardPlay({this, Label1, Button1, holds_, selectors_}, [this](int die) { ImageClick(die); });
+    for (int die = 1; die <= kDiceCount; ++die) {
+        connect(Hold(die), &QCheckBox::toggled, this, [this, die] { NameDie(die); });
+        NameDie(die);
+    }
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        Cell(cell)->setAccessibleName(QString::fromStdString(SpokenCell(cell, "")));
+    Label1->setAccessibleName(QString::fromStdString(SpokenPrompt(Label1->text().toStdString()) + "."));
     // Logging off closes the window without the exit question.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { sessionEnding_ = true; });
 
@@ -88,11 +102,27 @@ void TForm1::FormCreate() {
     PentazoHelp1->setIcon(QIcon(kMenuIcons[4]));
 }
 
-void TForm1::Button1Click() { engine_.Button1Click(); }
+void TForm1::Button1Click() {
+    TurnFocus focus(*keyboard_);
+    news_.Begin(engine_.State());
+    engine_.Button1Click();
+    focus.news = QString::fromStdString(news_.AfterButton(engine_.State(), Label1->text().toStdString()));
+}
 
-void TForm1::ImageClick(int die) { engine_.ImageClick(die); }
+void TForm1::ImageClick(int die) {
+    const bool held = Hold(die)->isChecked();
+    engine_.ImageClick(die);
+    const std::optional<int> picture = PictureIndex(Die(die)->Picture());
+    if (Hold(die)->isChecked() == held || !picture) return;
+    keyboard_->Tell(QString::fromStdString(HoldNews(die, *picture, !held, Label1->text().toStdString())));
+}
 
-void TForm1::New1Click() { engine_.New1Click(); }
+void TForm1::New1Click() {
+    TurnFocus focus(*keyboard_);
+    news_.Begin(engine_.State());
+    engine_.New1Click();
+    focus.news = QString::fromStdString(news_.AfterNewGame(Label1->text().toStdString()));
+}
 
 void TForm1::History1Click() {
     // A hidden history comes up centred on this window; a shown one only rises.
@@ -119,6 +149,8 @@ void TForm1::AboutPentazo1Click() {
     Form2.exec();
 }
 
+bool TForm1::focusNextPrevChild(bool next) { return keyboard_->FocusNextPrev(next); }
+
 void TForm1::closeEvent(QCloseEvent* event) {
     if (sessionEnding_ || engine_.FormClose() == CloseAction::caFree) {
         event->accept();
@@ -129,7 +161,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 std::string TForm1::CellText(int cell) const { return Cell(cell)->text().toStdString(); }
 
-void TForm1::SetCellText(int cell, const std::string& text) { Cell(cell)->setText(QString::fromStdString(text)); }
+void TForm1::SetCellText(int cell, const std::string& text) {
+    const std::string before = CellText(cell);
+    Cell(cell)->setText(QString::fromStdString(text));
+    Cell(cell)->setAccessibleName(QString::fromStdString(SpokenCell(cell, text)));
+    news_.CellWritten(cell, before, text);
+}
 
 bool TForm1::HoldChecked(int die) const { return Hold(die)->isChecked(); }
 
@@ -155,18 +192,24 @@ void TForm1::SetSelectorEnabled(int category, bool enabled) { Selector(category)
 
 void TForm1::ClearDie(int die) {
     Die(die)->SetPicture({});
-    Die(die)->setAccessibleName(DieName(die, "blank"));
+    NameDie(die);
 }
 
 void TForm1::ShowDie(int die, int picture) {
-    const auto index = static_cast<std::size_t>(picture);
-    Die(die)->SetPicture(kDicePictures.at(index));
-    Die(die)->setAccessibleName(DieName(die, kDiceWords.at(index)));
+    Die(die)->SetPicture(kDicePictures.at(static_cast<std::size_t>(picture)));
+    NameDie(die);
+}
+
+void TForm1::NameDie(int die) {
+    const std::optional<int> picture = PictureIndex(Die(die)->Picture());
+    Die(die)->setAccessibleName(QString::fromStdString(SpokenDie(die, picture, Hold(die)->isChecked())));
+    Hold(die)->setAccessibleName(QString::fromStdString(SpokenHold(die, picture)));
 }
 
 void TForm1::SetPrompt(const std::string& text) {
     Label1->setText(QString::fromStdString(text));
     Label1->adjustSize();
+    news_.PromptWritten();
 }
 
 void TForm1::SetButtonCaption(const std::string& caption) { Button1->setText(QString::fromStdString(caption)); }

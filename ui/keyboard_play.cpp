@@ -61,7 +61,7 @@ void KeyboardPlay::EndTurn(const QString& news) {
         if (const QWidget* current = controls_.window->focusWidget(); !current || !Present(current)) FocusHome();
         return;
     }
-    controls_.turnLabel->setAccessibleName(news);
+    Tell(news);
     const auto open = std::find_if(controls_.selectors.begin(), controls_.selectors.end(), Present);
     if (open == controls_.selectors.end()) {
         FocusHome();
@@ -75,7 +75,9 @@ void KeyboardPlay::EndTurn(const QString& news) {
     newsCarrier_->setFocus(Qt::OtherFocusReason);
 }
 
-void KeyboardPlay::Tell(const QString& news) { controls_.turnLabel->setAccessibleName(news); }
+void KeyboardPlay::Tell(const QString& news) {
+    if (controls_.turnLabel->accessibleName() != news) controls_.turnLabel->setAccessibleName(news);
+}
 
 bool KeyboardPlay::FocusNextPrev(bool next) {
     QWidget* current = controls_.window->focusWidget();

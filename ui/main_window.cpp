@@ -39,6 +39,12 @@ constexpr std::array<const char*, kFaceCount + 1> kDicePictures{
 constexpr std::array<const char*, 5> kMenuIcons{":/menu/about.svg", ":/menu/ball.svg", ":/menu/exit.svg",
                                                 ":/menu/history.svg", ":/menu/help.svg"};
 
+// A name set again unchanged would still tell the screen reader of a change.
+void Rename(QWidget* control, const std::string& name) {
+    const QString spoken = QString::fromStdString(name);
+    if (control->accessibleName() != spoken) control->setAccessibleName(spoken);
+}
+
 std::optional<int> PictureIndex(const QString& resource) {
     const auto at = std::find(kDicePictures.begin(), kDicePictures.end(), resource);
     if (at == kDicePictures.end()) return std::nullopt;
@@ -164,7 +170,7 @@ std::string TForm1::CellText(int cell) const { return Cell(cell)->text().toStdSt
 void TForm1::SetCellText(int cell, const std::string& text) {
     const std::string before = CellText(cell);
     Cell(cell)->setText(QString::fromStdString(text));
-    Cell(cell)->setAccessibleName(QString::fromStdString(SpokenCell(cell, text)));
+    Rename(Cell(cell), SpokenCell(cell, text));
     news_.CellWritten(cell, before, text);
 }
 
@@ -202,8 +208,8 @@ void TForm1::ShowDie(int die, int picture) {
 
 void TForm1::NameDie(int die) {
     const std::optional<int> picture = PictureIndex(Die(die)->Picture());
-    Die(die)->setAccessibleName(QString::fromStdString(SpokenDie(die, picture, Hold(die)->isChecked())));
-    Hold(die)->setAccessibleName(QString::fromStdString(SpokenHold(die, picture)));
+    Rename(Die(die), SpokenDie(die, picture, Hold(die)->isChecked()));
+    Rename(Hold(die), SpokenHold(die, picture));
 }
 
 void TForm1::SetPrompt(const std::string& text) {

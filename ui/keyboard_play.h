@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Playing the main window by keyboard: the game's keys, the focus ring, and where the focus lands as the turn moves on.
+// Playing the main window by keyboard: the game's keys, the focus ring, and the focus following the turn.
 
 #pragma once
 

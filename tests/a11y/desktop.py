@@ -96,8 +96,7 @@ class Desktop:
         self._processes.append(server)
         self._processes.append(start_window_manager(display, self._folder.name))
         start_accessibility_bus()
-        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                        XDG_RUNTIME_DIR=self._folder.name)
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         os.environ["DISPLAY"] = display
         return self
 
@@ -117,8 +116,12 @@ class Desktop:
 def run_in_session(argv, timeout):
     """Runs argv again inside a fresh D-Bus session, in a process group of its
     own that is ended whole afterwards; returns its exit status."""
+    # A runtime folder of its own: the accessibility bus puts its socket
+    # there, and would otherwise share one in the home folder with every
+    # other session of the same user on the machine.
+    runtime = tempfile.mkdtemp(prefix="pentazo-a11y-run-")
     child = subprocess.Popen(["dbus-run-session", "--", sys.executable] + argv, start_new_session=True,
-                             env=dict(os.environ, **{INNER: "1"}))
+                             env=dict(os.environ, XDG_RUNTIME_DIR=runtime, **{INNER: "1"}))
     try:
         return child.wait(timeout=timeout)
     except subprocess.TimeoutExpired:
@@ -132,6 +135,7 @@ def run_in_session(argv, timeout):
         except ProcessLookupError:
             pass
         child.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 def main(argv):

@@ -64,12 +64,11 @@ def score(category, dice):
 class Game:
     """The program on the desktop, its accessible tree and what it sends."""
 
-    def __init__(self, program, env, trace):
+    def __init__(self, program, env):
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, GLib
         self.Atspi, self.GLib = Atspi, GLib
-        self.trace = trace
         self.events = []
         self.started = time.monotonic()
         self._listener = Atspi.EventListener.new(self._on_event)
@@ -78,15 +77,20 @@ class Game:
         self._folder = tempfile.TemporaryDirectory()
         self.process = subprocess.Popen([program], cwd=self._folder.name, env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, text=True)
-        self.app = self.wait_for(self._find_app, "the program on the accessibility bus", 20.0)
-        self.app.set_cache_mask(Atspi.Cache.NONE)
-        self._find_controls()
+        try:
+            self.app = self.wait_for(self._find_app, "the program on the accessibility bus", 20.0)
+            # Every name read afresh from the program, never from a cache.
+            self.app.set_cache_mask(Atspi.Cache.NONE)
+            self._find_controls()
+        except Exception:
+            self.close()
+            raise
 
     def close(self):
+        """Ends the program; returns what it wrote."""
         if self.process.poll() is None:
             self.process.kill()
-        output = self.process.communicate()[0]
-        self._listener.deregister_all() if hasattr(self._listener, "deregister_all") else None
+        output = self.process.communicate(timeout=WAIT)[0]
         self._folder.cleanup()
         return output
 
@@ -351,10 +355,10 @@ def main(argv):
             print("skipped: missing " + ", ".join(missing))
             return desktop.SKIP
         return desktop.run_in_session([os.path.abspath(__file__)] + argv, WHOLE_RUN + 20)
-    game = None
+    game, output = None, ""
     try:
         with desktop.Desktop() as session:
-            game = Game(program, session.env, "--trace" in argv)
+            game = Game(program, session.env)
             try:
                 play(game, "--trace" in argv)
             finally:
@@ -362,9 +366,11 @@ def main(argv):
     except (Failed, desktop.DesktopFailed) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         if game is not None:
+            print("the last accessibility events:", file=sys.stderr)
             for at, kind, detail, role, name, description in game.events[-40:]:
                 print(f"  {at:6.2f} {kind} {detail} {role} {name!r} {description!r}", file=sys.stderr)
-            print(output if "output" in dir() else "", file=sys.stderr)
+        if output:
+            print("the program wrote:\n" + output, file=sys.stderr)
         return 1
     return 0
 

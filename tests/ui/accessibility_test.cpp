@@ -256,12 +256,17 @@ TEST_F(AccessibilityTest, HistoryGridNamesItsRowsAndEachGamesColumn) {
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), " 25");
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     ASSERT_NE(place, nullptr);
-    const auto rows = place->rowHeaderCells();
-    const auto columns = place->columnHeaderCells();
-    ASSERT_EQ(rows.size(), 1);
-    ASSERT_EQ(columns.size(), 1);
-    EXPECT_EQ(rows[0]->text(QAccessible::Name).toStdString(), " Full House");
-    EXPECT_EQ(columns[0]->text(QAccessible::Name).toStdString(), "Game 8");
+    // The header cells come new from each call, for the asker to dispose of.
+    const auto text = [](const QList<QAccessibleInterface*>& headers) {
+        std::vector<std::string> texts;
+        for (QAccessibleInterface* header : headers) {
+            texts.push_back(header->text(QAccessible::Name).toStdString());
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        }
+        return texts;
+    };
+    EXPECT_EQ(text(place->rowHeaderCells()), std::vector<std::string>{" Full House"});
+    EXPECT_EQ(text(place->columnHeaderCells()), std::vector<std::string>{"Game 8"});
     EXPECT_FALSE(history.StringGrid1->horizontalHeader()->isVisible()) << "the column names are for readers only";
 }
 

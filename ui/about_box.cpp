@@ -18,7 +18,11 @@ TForm2::TForm2(QWidget* parent)
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     setFixedSize(size());
-    for (QLabel* label : {ProductName, Version, Copyright, Label1}) label->adjustSize();
+    UseOutlineBold(ProductName);
+    // The labels take their text's width; their height, 13, is the layout's.
+    for (QLabel* label : {ProductName, Version, Copyright, Label1}) {
+        label->resize(label->sizeHint().width(), label->height());
+    }
     ProgramIcon->SetPicture(":/icons/pentazo.svg");
     Label1->installEventFilter(this);
     connect(OKButton, &QPushButton::clicked, this, &TForm2::OKButtonClick);

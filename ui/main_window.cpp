@@ -55,6 +55,7 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     dice_ = {Image1, Image2, Image3, Image4, Image5};
     selectors_ = {RadioButton1, RadioButton2, RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6, RadioButton7,
                   RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13};
+    for (QWidget* bold : std::initializer_list<QWidget*>{Button1, Label4}) UseOutlineBold(bold);
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
 
     // The client area keeps its size; the menu bar sits above it.

@@ -10,6 +10,7 @@
 
 #include "ui/app_identity.h"
 #include "ui/fonts.h"
+#include "ui/window_placement.h"
 
 namespace pentazo {
 
@@ -26,6 +27,7 @@ TForm2::TForm2(QWidget* parent)
     ProgramIcon->SetPicture(":/icons/pentazo.svg");
     Label1->installEventFilter(this);
     connect(OKButton, &QPushButton::clicked, this, &TForm2::OKButtonClick);
+    CentreWindow(this, parent ? parent->window() : nullptr);
 }
 
 void TForm2::Label1Click() {

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSessionManager>
 #include <QUrl>
 
@@ -21,6 +20,7 @@
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
 #include "ui/rolling_dialog.h"
+#include "ui/window_placement.h"
 
 namespace pentazo {
 namespace {
@@ -60,7 +60,7 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
 
     // The client area keeps its size; the menu bar sits above it.
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+    CentreWindow(this);
 
     for (int die = 1; die <= kDiceCount; ++die) {
         connect(Die(die), &PictureBox::clicked, this, [this, die] { ImageClick(die); });
@@ -97,7 +97,7 @@ void TForm1::New1Click() { engine_.New1Click(); }
 
 void TForm1::History1Click() {
     // A hidden history comes up centred on this window; a shown one only rises.
-    if (Form4->isHidden()) Form4->move(frameGeometry().center() - Form4->rect().center());
+    if (Form4->isHidden()) CentreWindow(Form4, this);
     Form4->show();
     Form4->raise();
     Form4->activateWindow();

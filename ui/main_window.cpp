@@ -6,15 +6,14 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
-#include <QSessionManager>
 #include <QUrl>
 
 #include "engine/category.h"
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
+#include "ui/application.h"
 #include "ui/fonts.h"
 #include "ui/history_window.h"
 #include "ui/message_boxes.h"
@@ -71,8 +70,6 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(PentazoHelp1, &QAction::triggered, this, &TForm1::PentazoHelp1Click);
     connect(AboutPentazo1, &QAction::triggered, this, &TForm1::AboutPentazo1Click);
-    // Logging off closes the window without the exit question.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { sessionEnding_ = true; });
 
     FormCreate();
     Form4 = new TForm4(this);
@@ -121,7 +118,10 @@ void TForm1::AboutPentazo1Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (sessionEnding_ || engine_.FormClose() == CloseAction::caFree) {
+    // Logging off closes the window without the exit question. Whether this
+    // close is part of it is decided now: a logout that was cancelled must
+    // leave the question in place.
+    if (Application::DesktopEnding() || engine_.FormClose() == CloseAction::caFree) {
         event->accept();
     } else {
         event->ignore();

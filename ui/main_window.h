@@ -86,7 +86,6 @@ private:
     std::array<PictureBox*, kDiceCount> dice_{};
     std::array<QRadioButton*, kCategoryCount> selectors_{};
     QString helpFile_;
-    bool sessionEnding_ = false;
     TForm4* Form4 = nullptr;
 };
 

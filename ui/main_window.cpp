@@ -4,8 +4,9 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
+#include <QDir>
 #include <QIcon>
 #include <QMenuBar>
 #include <QUrl>
@@ -15,6 +16,7 @@
 #include "ui/app_identity.h"
 #include "ui/application.h"
 #include "ui/fonts.h"
+#include "ui/help_file.h"
 #include "ui/history_window.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
@@ -44,7 +46,8 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       diceSource_(std::move(dice)),
-      engine_(*this, *diceSource_) {
+      engine_(*this, *diceSource_),
+      programFolder_(QCoreApplication::applicationDirPath()) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     cells_ = {StaticText1,  StaticText2,  StaticText3,  StaticText4,  StaticText5,  StaticText6,
@@ -103,13 +106,17 @@ void TForm1::History1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::PentazoHelp1Click() {
-    const QFileInfo help(helpFile_);
-    if (!help.exists()) {
-        MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
-                   DialogButtons::Ok, ModalResult::Ok);
+    const std::string problem = "There was a problem opening Pentazo Help! The file may be missing.";
+    const QString page = FindHelpFile(helpFile_, programFolder_);
+    if (page.isEmpty()) {
+        MessageDlg(problem, DialogKind::Error, DialogButtons::Ok, ModalResult::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+    // With nothing on the desktop to open it, the same box names the page.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        MessageDlg(problem + '\n' + QDir::toNativeSeparators(page).toStdString(), DialogKind::Error, DialogButtons::Ok,
+                   ModalResult::Ok);
+    }
 }
 
 void TForm1::AboutPentazo1Click() {

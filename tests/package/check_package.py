@@ -7,7 +7,7 @@
     check_package.py CHECK DIR [ARG...]
         runs one check on the unpacked package (see CHECKS below)
 
-The installed files name absolute paths (/usr/bin/..., the entry's Path=);
+The installed files name absolute paths (/usr/games/..., the entry's Path=);
 the checks look them up under DIR/root. Exit status 77 means a tool that the
 check needs is missing, which the test runner reports as skipped.
 """

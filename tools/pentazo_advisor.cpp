@@ -19,7 +19,7 @@
 #include "advisor/value_table.h"
 #include "headless/replay_runner.h"
 #include "headless/replay_session.h"
-#include "tools/version_text.h"
+#include "tools/command_line.h"
 
 namespace {
 

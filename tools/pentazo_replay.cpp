@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "headless/replay_runner.h"
-#include "tools/version_text.h"
+#include "tools/command_line.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The text that the command-line programs print for --version.
+// What the command-line programs share: their --version text, and telling an
+// option from a file name.
 
 #pragma once
 

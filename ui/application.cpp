@@ -26,7 +26,7 @@ bool desktopEnding = false;
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     RegisterPictures();
     setApplicationName(kAppTitle);
-    setApplicationVersion("3.0.0.0");
+    setApplicationVersion(kVersion);
     setDesktopFileName(kDesktopId);
     setWindowIcon(QIcon(":/icons/pentazo.svg"));
     // One look on every desktop, so that the fixed layout fits everywhere.

@@ -94,6 +94,9 @@ TEST(RollingDialogTest, EachRollShowsAFreshModalDialogOverTheMainWindow) {
     dice->Queue({0, 1, 2, 3, 4});
     TForm1 form(std::move(dice));
     form.show();
+    // Settled where the desktop put it, as when a player first clicks it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
     ModalAnswerer watcher;
     QList<QPoint> centres;
     int shown = 0;

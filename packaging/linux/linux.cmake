@@ -12,8 +12,9 @@ if(TARGET ${PENTAZO_PROGRAM})
 endif()
 install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_INSTALL_GAMESDIR})
 
-# The program looks for its help by bare name in the working directory; the
-# desktop entry starts it in this folder.
+# Help looks for its page by bare name in the working directory first, then
+# here, seen from the program's folder as ../share/halvorn-pentazo (ui/
+# help_file.cpp); the desktop entry also starts the program in this folder.
 install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
 
 # The entry names absolute paths, so it is written at install time, when the

@@ -16,8 +16,8 @@ endif()
 install(TARGETS ${PENTAZO_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
-# The program looks for its help by bare name in the working directory, which
-# a shortcut sets to the program's folder. The compiled help is built from the
+# Help looks for its page by bare name in the working directory first, then
+# beside the program, where it is installed. The compiled help is built from the
 # help page when Microsoft's HTML Help Workshop is installed; a Pentazo.chm
 # put into help/ by hand is taken as it is.
 set(pentazo_chm ${PROJECT_SOURCE_DIR}/help/Pentazo.chm)

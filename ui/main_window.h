@@ -37,6 +37,10 @@ public:
     const GameEngine& Engine() const { return engine_; }
     TForm4& History() { return *Form4; }
 
+    // The folder Help takes for the program's own, to find an installed help
+    // page from: the running program's folder unless set otherwise.
+    void SetProgramFolder(const QString& folder) { programFolder_ = folder; }
+
     // Event handlers.
     void FormCreate();
     void Button1Click();
@@ -92,7 +96,7 @@ private:
     std::array<PictureBox*, kDiceCount> dice_{};
     std::array<QRadioButton*, kCategoryCount> selectors_{};
     QString helpFile_;
-    bool sessionEnding_ = false;
+    QString programFolder_;
     TForm4* Form4 = nullptr;
     // Keyboard and screen-reader play on top of the mouse.
     TurnNews news_;

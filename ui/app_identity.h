@@ -8,6 +8,7 @@
 namespace pentazo {
 
 inline constexpr const char* kAppTitle = "Halvorn Pentazo";
+inline constexpr const char* kAppVersion = "3.0.0.0";
 
 // The desktop entry's id, so that desktops match the running window to its
 // menu entry and icon.

@@ -19,7 +19,7 @@ namespace pentazo {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     RegisterPictures();
     setApplicationName(kAppTitle);
-    setApplicationVersion("3.0.0.0");
+    setApplicationVersion(kAppVersion);
     setDesktopFileName(kDesktopId);
     setWindowIcon(QIcon(":/icons/pentazo.svg"));
     // One look on every desktop, so that the fixed layout fits everywhere.

@@ -102,7 +102,7 @@ std::string AdviceText(const Advice& advice) {
         default: {
             text += "Select Category. Dice 1 to 5: " + DiceText(position.dice) + "\n";
             if (position.joker) text += "Bonus Pentazo: every open category takes its joker score.\n";
-            text += "Categories, with the points now and the final score each leads to:\n";
+            text += "Categories: points now, final score each leads to:\n";
             const CategoryChoice* checked = nullptr;
             for (std::size_t i = 0; i < advice.categories.size(); ++i) {
                 const CategoryChoice& choice = advice.categories[i];

@@ -9,6 +9,7 @@
 #include <exception>
 
 #if defined(Q_OS_WIN)
+#define NOMINMAX  // std::max below, not the macro
 #include <windows.h>
 #elif defined(Q_OS_LINUX)
 #include <sys/resource.h>

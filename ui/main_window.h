@@ -27,8 +27,8 @@ class TForm5;
 enum class PlayerAction { RollOrScore, HoldDie, PickCategory, NewGame };
 
 // The main window: the playing surface, its menu and the game behind it. It
-// owns the engine, the dice and the history window, and lends the engine its
-// real controls through GameWindow.
+// owns the engine, the dice, the history window and, once asked for, the
+// coach, and lends the engine its real controls through GameWindow.
 class TForm1 : public QMainWindow, public Ui::TForm1, public GameWindow {
     Q_OBJECT
 

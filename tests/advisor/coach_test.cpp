@@ -203,6 +203,9 @@ constexpr GameTurn kGame[] = {
 };
 
 TEST_F(CoachTest, AWholeGameWithAJokerEndsInAReview) {
+    // With no game under way each New Game skips a number: this is game 8,
+    // the first past the history's seven columns.
+    for (int n = 0; n < 7; ++n) engine_.New1Click();
     OpenCoach();
     std::vector<Decision> played;
     for (const GameTurn& turn : kGame) {
@@ -213,11 +216,11 @@ TEST_F(CoachTest, AWholeGameWithAJokerEndsInAReview) {
         }
         Score(turn.category);
     }
-    ASSERT_EQ(window_.history[1][17], " 409");
+    ASSERT_EQ(window_.history[8][17], " 409");
 
     ASSERT_TRUE(coach_->LastReview());
     const GameReview& review = *coach_->LastReview();
-    EXPECT_EQ(review.game, 1);
+    EXPECT_EQ(review.game, 8);
     EXPECT_EQ(review.finalScore, 409);
     EXPECT_NEAR(review.expectedAtStart, 255.67, 0.005);
     EXPECT_EQ(review.openedInTurn, 0);

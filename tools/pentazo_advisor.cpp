@@ -20,6 +20,7 @@
 #include "advisor/value_table.h"
 #include "headless/replay_runner.h"
 #include "headless/replay_session.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -28,7 +29,23 @@ using namespace pentazo;
 constexpr std::string_view kUsage =
     "usage: pentazo-advisor expect\n"
     "       pentazo-advisor hint [SCRIPT]\n"
-    "       pentazo-advisor play N [--seed S]\n";
+    "       pentazo-advisor play N [--seed S]\n"
+    "       pentazo-advisor --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "Optimal play under this game's rules, worked out for every score sheet.\n"
+    "\n"
+    "  expect              the expected final score of perfect play from a fresh sheet\n"
+    "  hint [SCRIPT]       every choice in front of the player after a pentazo-replay\n"
+    "                      script (standard input when SCRIPT is missing or '-'),\n"
+    "                      best first, with the final score each leads to on average;\n"
+    "                      a script whose name starts with '-' is read as ./NAME\n"
+    "  play N [--seed S]   N games played perfectly, with their statistics\n"
+    "  --help              print this help and exit\n"
+    "  --version           print the version and exit\n"
+    "\n"
+    "The table is computed in memory at each start; nothing is written to disk.\n"
+    "Exit status: 0 ok, 1 unreadable script, 2 bad call or script.\n";
 
 int Usage() {
     std::cerr << kUsage;
@@ -111,7 +128,7 @@ int Hint(std::istream& script) {
 }
 
 int HintCommand(int argc, char** argv) {
-    if (argc > 3) return Usage();
+    if (argc > 3 || (argc == 3 && IsOption(argv[2]))) return Usage();
     if (argc < 3 || std::strcmp(argv[2], "-") == 0) return Hint(std::cin);
     std::ifstream file(argv[2], std::ios::binary);
     if (!file) {
@@ -157,6 +174,14 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc < 2) return Usage();
     const std::string_view command = argv[1];
+    if (command == "--help" && argc == 2) {
+        std::cout << kUsage << '\n' << kHelp;
+        return 0;
+    }
+    if (command == "--version" && argc == 2) {
+        std::cout << VersionText("pentazo-advisor");
+        return 0;
+    }
     if (command == "expect" && argc == 2) return Expect();
     if (command == "hint") return HintCommand(argc, argv);
     if (command == "play") return Play(argc, argv);

@@ -9,25 +9,27 @@
 #include <cstdio>
 #include <limits>
 
-#include "ui/app_identity.h"
+#include "tools/command_line.h"
 
 namespace pentazo {
 namespace {
 
-const QString kHelp = QStringLiteral("help");
-const QString kVersion = QStringLiteral("version");
-const QString kSeed = QStringLiteral("seed");
+const QString kHelpOption = QStringLiteral("help");
+const QString kVersionOption = QStringLiteral("version");
+const QString kSeedOption = QStringLiteral("seed");
 constexpr int kBadCommandLine = 2;
+// As the command-line tools name themselves in --version.
+constexpr const char* kProgramName = "halvorn-pentazo";
 
 void Configure(QCommandLineParser& parser) {
     // One dash or two: -help and --help alike, and no option is read as a
     // bundle of one-letter ones.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral("Halvorn Pentazo, a single-player five-dice game."));
-    parser.addOption({{QStringLiteral("h"), kHelp}, QStringLiteral("Show this help and exit.")});
-    parser.addOption({{QStringLiteral("v"), kVersion}, QStringLiteral("Show the version and exit.")});
+    parser.addOption({{QStringLiteral("h"), kHelpOption}, QStringLiteral("Show this help and exit.")});
+    parser.addOption({{QStringLiteral("v"), kVersionOption}, QStringLiteral("Show the version and exit.")});
     parser.addOption(
-        {kSeed, QStringLiteral("Roll repeatable dice: the same N rolls the same dice."), QStringLiteral("N")});
+        {kSeedOption, QStringLiteral("Roll repeatable dice: the same N rolls the same dice."), QStringLiteral("N")});
 }
 
 }  // namespace
@@ -37,15 +39,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     Configure(parser);
     CommandLine commandLine;
     const bool parsed = parser.parse(arguments);
-    commandLine.help = parser.isSet(kHelp);
-    commandLine.version = parser.isSet(kVersion);
+    commandLine.help = parser.isSet(kHelpOption);
+    commandLine.version = parser.isSet(kVersionOption);
     if (!parsed) {
         commandLine.error = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         commandLine.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
-    } else if (parser.isSet(kSeed)) {
+    } else if (parser.isSet(kSeedOption)) {
         bool number = false;
-        const QString text = parser.value(kSeed);
+        const QString text = parser.value(kSeedOption);
         const qulonglong seed = text.toULongLong(&number, 10);
         if (number && !text.trimmed().startsWith('+')) {
             commandLine.seed = seed;
@@ -64,7 +66,7 @@ QString HelpText() {
     return parser.helpText();
 }
 
-QString VersionText() { return QStringLiteral("%1 %2\n").arg(kAppTitle, kAppVersion); }
+QString VersionText() { return QString::fromStdString(VersionText(kProgramName)); }
 
 std::optional<int> AnswerInformationOptions(int argc, char** argv) {
     QStringList arguments;

@@ -26,7 +26,8 @@ struct CommandLine {
 // application object takes them off the command line first.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
-// The usage text of --help, and the line of --version.
+// The usage text of --help, and the text of --version, in the form the
+// command-line tools give it.
 QString HelpText();
 QString VersionText();
 

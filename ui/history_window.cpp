@@ -24,6 +24,7 @@ TForm4::TForm4(QWidget* parent)
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     setFixedSize(size());
+    UseOutlineBold(StringGrid1);
 
     QHeaderView* rows = StringGrid1->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);

@@ -4,24 +4,25 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QDir>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSessionManager>
 #include <QUrl>
 
 #include "engine/category.h"
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
+#include "ui/application.h"
 #include "ui/coach_window.h"
 #include "ui/fonts.h"
+#include "ui/help_file.h"
 #include "ui/history_window.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
 #include "ui/rolling_dialog.h"
+#include "ui/window_placement.h"
 
 namespace pentazo {
 namespace {
@@ -46,7 +47,8 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       diceSource_(std::move(dice)),
-      engine_(*this, *diceSource_) {
+      engine_(*this, *diceSource_),
+      programFolder_(QCoreApplication::applicationDirPath()) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     cells_ = {StaticText1,  StaticText2,  StaticText3,  StaticText4,  StaticText5,  StaticText6,
@@ -56,11 +58,12 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     dice_ = {Image1, Image2, Image3, Image4, Image5};
     selectors_ = {RadioButton1, RadioButton2, RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6, RadioButton7,
                   RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13};
+    for (QWidget* bold : std::initializer_list<QWidget*>{Button1, Label4}) UseOutlineBold(bold);
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
 
     // The client area keeps its size; the menu bar sits above it.
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+    CentreWindow(this);
 
     for (int die = 1; die <= kDiceCount; ++die) {
         connect(Die(die), &PictureBox::clicked, this, [this, die] { ImageClick(die); });
@@ -77,8 +80,6 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
             if (checked) emit ActionDone(PlayerAction::PickCategory);
         });
     }
-    // Logging off closes the window without the exit question.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { sessionEnding_ = true; });
 
     FormCreate();
     Form4 = new TForm4(this);
@@ -115,7 +116,7 @@ void TForm1::New1Click() {
 
 void TForm1::History1Click() {
     // A hidden history comes up centred on this window; a shown one only rises.
-    if (Form4->isHidden()) Form4->move(frameGeometry().center() - Form4->rect().center());
+    if (Form4->isHidden()) CentreWindow(Form4, this);
     Form4->show();
     Form4->raise();
     Form4->activateWindow();
@@ -130,13 +131,17 @@ void TForm1::Coach1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::PentazoHelp1Click() {
-    const QFileInfo help(helpFile_);
-    if (!help.exists()) {
-        MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
-                   DialogButtons::Ok, ModalResult::Ok);
+    const std::string problem = "There was a problem opening Pentazo Help! The file may be missing.";
+    const QString page = FindHelpFile(helpFile_, programFolder_);
+    if (page.isEmpty()) {
+        MessageDlg(problem, DialogKind::Error, DialogButtons::Ok, ModalResult::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+    // With nothing on the desktop to open it, the same box names the page.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        MessageDlg(problem + '\n' + QDir::toNativeSeparators(page).toStdString(), DialogKind::Error, DialogButtons::Ok,
+                   ModalResult::Ok);
+    }
 }
 
 void TForm1::AboutPentazo1Click() {
@@ -145,7 +150,10 @@ void TForm1::AboutPentazo1Click() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (sessionEnding_ || engine_.FormClose() == CloseAction::caFree) {
+    // Logging off closes the window without the exit question. Whether this
+    // close is part of it is decided now: a logout that was cancelled must
+    // leave the question in place.
+    if (Application::DesktopEnding() || engine_.FormClose() == CloseAction::caFree) {
         event->accept();
     } else {
         event->ignore();

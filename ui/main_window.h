@@ -39,6 +39,10 @@ public:
     const GameEngine& Engine() const { return engine_; }
     TForm4& History() { return *Form4; }
 
+    // The folder Help takes for the program's own, to find an installed help
+    // page from: the running program's folder unless set otherwise.
+    void SetProgramFolder(const QString& folder) { programFolder_ = folder; }
+
     // Event handlers.
     void FormCreate();
     void Button1Click();
@@ -98,7 +102,7 @@ private:
     std::array<PictureBox*, kDiceCount> dice_{};
     std::array<QRadioButton*, kCategoryCount> selectors_{};
     QString helpFile_;
-    bool sessionEnding_ = false;
+    QString programFolder_;
     TForm4* Form4 = nullptr;
     TForm5* Form5 = nullptr;  // made when first asked for
 };

@@ -96,10 +96,11 @@ TimerGaps WaitUntilReady(const TForm5& coach) {
 class CoachWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The game at the screen's left edge leaves room for the coach on its right.
-        form.move(form.screen()->availableGeometry().topLeft());
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // Once placed on the screen: the game at the screen's left edge leaves
+        // room for the coach on its right.
+        form.move(form.screen()->availableGeometry().topLeft());
     }
 
     std::unique_ptr<ScriptedDice> MakeDice() {

@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include "pentazo_version.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -62,7 +63,7 @@ TEST(CommandLineTest, HelpNamesEveryOptionAndVersionTheProgram) {
     for (const char* option : {"-h, --help", "-v, --version", "--seed <N>"}) {
         EXPECT_TRUE(help.contains(option)) << option;
     }
-    EXPECT_EQ(VersionText(), "Halvorn Pentazo 3.0.0.0\n");
+    EXPECT_TRUE(VersionText().startsWith(QString("halvorn-pentazo (Halvorn Pentazo) %1\n").arg(kVersion)));
 }
 
 // A roll on a fresh main window with the dice the command line gives.

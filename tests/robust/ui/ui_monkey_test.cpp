@@ -45,6 +45,9 @@ constexpr double kYesToExit = 0.1;
 // One run of the program: the main window, its reader and its checker.
 struct MonkeySession {
     explicit MonkeySession(std::uint64_t seed) : form(std::make_unique<RandomDiceSource>(seed)), view(form) {
+        // Help also looks beside the program, where the build puts the page;
+        // the empty working folder stands in for the program's folder too.
+        form.SetProgramFolder(QDir::currentPath());
         form.show();
         checker.Start(view.Read(), &form.Engine().State());
     }
@@ -235,7 +238,8 @@ TEST(UiMonkey, RandomInputsKeepTheRulesOnTheRealWindow) {
     const auto events = static_cast<long>(EnvNumber("PENTAZO_MONKEY_EVENTS", kDefaultEvents));
     std::printf("monkey: seed %llu (PENTAZO_MONKEY_SEED repeats it), %ld events\n",
                 static_cast<unsigned long long>(seed), events);
-    // Help then finds no help file and says so, instead of starting a viewer.
+    // Help then finds no help file and says so, instead of starting a viewer
+    // (the sessions take this folder for the program's own as well).
     QTemporaryDir emptyDir;
     ASSERT_TRUE(emptyDir.isValid());
     const QString oldDir = QDir::currentPath();

@@ -15,6 +15,7 @@
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
 #include "ui/application.h"
+#include "ui/coach_window.h"
 #include "ui/fonts.h"
 #include "ui/help_file.h"
 #include "ui/history_window.h"
@@ -70,9 +71,15 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(History1, &QAction::triggered, this, &TForm1::History1Click);
+    connect(Coach1, &QAction::triggered, this, &TForm1::Coach1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(PentazoHelp1, &QAction::triggered, this, &TForm1::PentazoHelp1Click);
     connect(AboutPentazo1, &QAction::triggered, this, &TForm1::AboutPentazo1Click);
+    for (QRadioButton* selector : selectors_) {
+        connect(selector, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) emit ActionDone(PlayerAction::PickCategory);
+        });
+    }
 
     FormCreate();
     Form4 = new TForm4(this);
@@ -89,11 +96,23 @@ void TForm1::FormCreate() {
     PentazoHelp1->setIcon(QIcon(kMenuIcons[4]));
 }
 
-void TForm1::Button1Click() { engine_.Button1Click(); }
+void TForm1::Button1Click() {
+    emit ActionStarting(PlayerAction::RollOrScore);
+    engine_.Button1Click();
+    emit ActionDone(PlayerAction::RollOrScore);
+}
 
-void TForm1::ImageClick(int die) { engine_.ImageClick(die); }
+void TForm1::ImageClick(int die) {
+    emit ActionStarting(PlayerAction::HoldDie);
+    engine_.ImageClick(die);
+    emit ActionDone(PlayerAction::HoldDie);
+}
 
-void TForm1::New1Click() { engine_.New1Click(); }
+void TForm1::New1Click() {
+    emit ActionStarting(PlayerAction::NewGame);
+    engine_.New1Click();
+    emit ActionDone(PlayerAction::NewGame);
+}
 
 void TForm1::History1Click() {
     // A hidden history comes up centred on this window; a shown one only rises.
@@ -101,6 +120,12 @@ void TForm1::History1Click() {
     Form4->show();
     Form4->raise();
     Form4->activateWindow();
+}
+
+void TForm1::Coach1Click() {
+    // Nothing of the coach exists before the player first asks for it.
+    if (!Form5) Form5 = new TForm5(*this);
+    Form5->Open();
 }
 
 void TForm1::Exit1Click() { close(); }

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "advisor/advisor.h"
+#include "advisor/choice_text.h"
 #include "advisor/play_stats.h"
 #include "advisor/player.h"
 #include "advisor/value_table.h"
@@ -51,12 +52,6 @@ int Usage() {
     return kReplayScriptError;
 }
 
-std::string Fixed2(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 template <typename Number>
 bool ParseNumber(std::string_view text, Number& value) {
     const auto* end = text.data() + text.size();
@@ -84,29 +79,6 @@ int Expect() {
     return 0;
 }
 
-std::string DiceText(const Position& position) {
-    std::string text;
-    for (auto face : position.dice) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(face + 1);
-    }
-    return text;
-}
-
-std::string HoldText(const HoldSet& held) {
-    std::string dice;
-    int count = 0;
-    for (std::size_t die = 0; die < held.size(); ++die) {
-        if (!held[die]) continue;
-        dice += ' ';
-        dice += std::to_string(die + 1);
-        ++count;
-    }
-    if (count == 0) return "hold nothing, roll all five";
-    if (count == kDiceCount) return "hold all five, keep the dice";
-    return std::string(count > 1 ? "hold dice" : "hold die") + dice;
-}
-
 void PrintRanked(const std::string& choice, double expected, std::size_t rank) {
     char line[128];
     std::snprintf(line, sizeof line, "%4zu. %-34s %8s\n", rank, choice.c_str(), Fixed2(expected).c_str());
@@ -132,7 +104,8 @@ int Hint(std::istream& script) {
             break;
         case 2:
         case 3: {
-            std::cout << "Roll #" << position.rollStep << " of 3 is next. Dice 1 to 5: " << DiceText(position) << '\n'
+            std::cout << "Roll #" << position.rollStep << " of 3 is next. Dice 1 to 5: " << DiceText(position.dice)
+                      << '\n'
                       << "Dice to hold, best first, with the final score each leads to on average:\n";
             std::size_t rank = 0;
             for (const auto& choice : advisor.RankHolds(position))
@@ -140,7 +113,7 @@ int Hint(std::istream& script) {
             break;
         }
         default: {
-            std::cout << "Select Category. Dice 1 to 5: " << DiceText(position)
+            std::cout << "Select Category. Dice 1 to 5: " << DiceText(position.dice)
                       << (position.joker ? " (Bonus Pentazo: every category takes its joker score)" : "") << '\n'
                       << "Categories, best first, with the final score each leads to on average:\n";
             std::size_t rank = 0;

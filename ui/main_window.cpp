@@ -17,6 +17,7 @@
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
 #include "ui/application.h"
+#include "ui/coach_window.h"
 #include "ui/fonts.h"
 #include "ui/help_file.h"
 #include "ui/history_window.h"
@@ -82,9 +83,15 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(History1, &QAction::triggered, this, &TForm1::History1Click);
+    connect(Coach1, &QAction::triggered, this, &TForm1::Coach1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(PentazoHelp1, &QAction::triggered, this, &TForm1::PentazoHelp1Click);
     connect(AboutPentazo1, &QAction::triggered, this, &TForm1::AboutPentazo1Click);
+    for (QRadioButton* selector : selectors_) {
+        connect(selector, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) emit ActionDone(PlayerAction::PickCategory);
+        });
+    }
     keyboard_ = new KeyboardPlay({this, Label1, Button1, holds_, selectors_}, [this](int die) { ImageClick(die); });
     for (int die = 1; die <= kDiceCount; ++die) {
         connect(Hold(die), &QCheckBox::toggled, this, [this, die] { NameDie(die); });
@@ -110,25 +117,31 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
+    emit ActionStarting(PlayerAction::RollOrScore);
     TurnFocus focus(*keyboard_);
     news_.Begin(engine_.State());
     engine_.Button1Click();
     focus.news = QString::fromStdString(news_.AfterButton(engine_.State(), Label1->text().toStdString()));
+    emit ActionDone(PlayerAction::RollOrScore);
 }
 
 void TForm1::ImageClick(int die) {
+    emit ActionStarting(PlayerAction::HoldDie);
     const bool held = Hold(die)->isChecked();
     engine_.ImageClick(die);
+    emit ActionDone(PlayerAction::HoldDie);
     const std::optional<int> picture = PictureIndex(Die(die)->Picture());
     if (Hold(die)->isChecked() == held || !picture) return;
     keyboard_->Tell(QString::fromStdString(HoldNews(die, *picture, !held, Label1->text().toStdString())));
 }
 
 void TForm1::New1Click() {
+    emit ActionStarting(PlayerAction::NewGame);
     TurnFocus focus(*keyboard_);
     news_.Begin(engine_.State());
     engine_.New1Click();
     focus.news = QString::fromStdString(news_.AfterNewGame(Label1->text().toStdString()));
+    emit ActionDone(PlayerAction::NewGame);
 }
 
 void TForm1::History1Click() {
@@ -137,6 +150,12 @@ void TForm1::History1Click() {
     Form4->show();
     Form4->raise();
     Form4->activateWindow();
+}
+
+void TForm1::Coach1Click() {
+    // Nothing of the coach exists before the player first asks for it.
+    if (!Form5) Form5 = new TForm5(*this);
+    Form5->Open();
 }
 
 void TForm1::Exit1Click() { close(); }

@@ -23,10 +23,14 @@ namespace pentazo {
 class KeyboardPlay;
 class PictureBox;
 class TForm4;
+class TForm5;
+
+// What the player did, for windows that follow the game (the coach).
+enum class PlayerAction { RollOrScore, HoldDie, PickCategory, NewGame };
 
 // The main window: the playing surface, its menu and the game behind it. It
-// owns the engine, the dice and the history window, and lends the engine its
-// real controls through GameWindow.
+// owns the engine, the dice, the history window and, once asked for, the
+// coach, and lends the engine its real controls through GameWindow.
 class TForm1 : public QMainWindow, public Ui::TForm1, public GameWindow {
     Q_OBJECT
 
@@ -47,6 +51,7 @@ public:
     void ImageClick(int die);
     void New1Click();
     void History1Click();
+    void Coach1Click();
     void Exit1Click();
     void PentazoHelp1Click();
     void AboutPentazo1Click();
@@ -75,6 +80,13 @@ public:
     void SetHistoryColCount(int count) override;
     void SetHistoryCell(int column, int row, const std::string& text) override;
 
+signals:
+    // Around the player's actions: before the handler runs and once it has
+    // returned. A category selector's change has no handler and comes as
+    // ActionDone alone; during another action it is part of that action.
+    void ActionStarting(pentazo::PlayerAction action);
+    void ActionDone(pentazo::PlayerAction action);
+
 protected:
     // FormClose: the close question, skipped when the desktop session ends.
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +110,7 @@ private:
     QString helpFile_;
     QString programFolder_;
     TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;  // made when first asked for
     // Keyboard and screen-reader play on top of the mouse.
     TurnNews news_;
     KeyboardPlay* keyboard_ = nullptr;

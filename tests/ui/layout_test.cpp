@@ -252,11 +252,9 @@ TEST_F(LayoutTest, MenuHasItsItemsAndIconsButNoShortcuts) {
         const char* caption;
         bool icon;
     };
-    const Item items[] = {{form.New1, "New Game", false},
-                          {form.History1, "History", true},
-                          {form.Exit1, "Exit", true},
-                          {form.PentazoHelp1, "Pentazo Help", true},
-                          {form.AboutPentazo1, "About", true}};
+    const Item items[] = {
+        {form.New1, "New Game", false}, {form.History1, "History", true},          {form.Coach1, "Coach", false},
+        {form.Exit1, "Exit", true},     {form.PentazoHelp1, "Pentazo Help", true}, {form.AboutPentazo1, "About", true}};
     for (const Item& item : items) {
         SCOPED_TRACE(item.caption);
         EXPECT_EQ(item.action->text(), item.caption);
@@ -266,9 +264,10 @@ TEST_F(LayoutTest, MenuHasItsItemsAndIconsButNoShortcuts) {
     EXPECT_EQ(form.Game1->title(), "Game");
     EXPECT_EQ(form.Help1->title(), "Help");
     const auto gameItems = form.Game1->actions();
-    ASSERT_EQ(gameItems.size(), 5);
+    ASSERT_EQ(gameItems.size(), 6);
     EXPECT_TRUE(gameItems[1]->isSeparator());
-    EXPECT_TRUE(gameItems[3]->isSeparator());
+    EXPECT_EQ(gameItems[3], form.Coach1) << "right after History";
+    EXPECT_TRUE(gameItems[4]->isSeparator());
 }
 
 TEST_F(LayoutTest, WindowStartsWithAnEmptySheetAndBlankDice) {

@@ -18,6 +18,8 @@
 #include "tests/ui/modal_answerer.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
+#include "ui/coach_table.h"
+#include "ui/coach_window.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/rolling_dialog.h"
@@ -59,6 +61,14 @@ TEST(StartUpTest, AFailureToStartIsReportedAndGivesStatusOne) {
     EXPECT_EQ(reports[0].icon, QMessageBox::Critical);
     EXPECT_EQ(reports[0].text, "no screen to show the window on");
     EXPECT_TRUE(reports[1].text.isEmpty()) << "a value that is no exception has no message";
+}
+
+TEST(StartUpTest, NothingOfTheCoachExistsUntilItIsOpened) {
+    TForm1 form(std::make_unique<ScriptedDice>());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.findChild<TForm5*>(), nullptr);
+    EXPECT_EQ(SharedCoachTable(), nullptr) << "no table, no advisor";
 }
 
 TEST(RollingDialogTest, ClosesOnTheFourthTickNotTheThird) {

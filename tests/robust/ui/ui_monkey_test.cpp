@@ -21,6 +21,7 @@
 #include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/ui/watchdog.h"
 #include "tests/robust/ui/widget_view.h"
+#include "ui/coach_window.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 
@@ -180,7 +181,7 @@ bool Monkey::Act(std::string& what) {
             break;
         }
         case kMenu: {
-            const int item = Between(0, 5);
+            const int item = Between(0, 6);
             if (item == 0) {
                 what = "Game > New Game";
                 event = PlayerEvent::NewGame;
@@ -197,6 +198,17 @@ bool Monkey::Act(std::string& what) {
                     form.History().close();
                 } else {
                     form.History1->trigger();
+                }
+            } else if (item == 6) {
+                // Once open, the coach follows every event; it must never get in the way.
+                TForm5* coach = form.findChild<TForm5*>();
+                const bool shown = coach != nullptr && coach->isVisible();
+                what = shown ? "close the coach" : "Game > Coach";
+                event = PlayerEvent::Look;
+                if (shown) {
+                    coach->close();
+                } else {
+                    form.Coach1->trigger();
                 }
             } else {
                 what = item == 4 ? "Help > About" : "Help > Pentazo Help";

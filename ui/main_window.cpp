@@ -10,6 +10,8 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
 #include "engine/category.h"
 #include "ui/about_box.h"
@@ -19,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/help_file.h"
 #include "ui/history_window.h"
+#include "ui/keyboard_play.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
 #include "ui/rolling_dialog.h"
@@ -33,13 +36,22 @@ constexpr QSize kClientSize{354, 451};
 constexpr std::array<const char*, kFaceCount + 1> kDicePictures{
     ":/dice/face1.svg", ":/dice/face2.svg", ":/dice/face3.svg", ":/dice/face4.svg",
     ":/dice/face5.svg", ":/dice/face6.svg", ":/dice/joker.svg"};
-constexpr std::array<const char*, kFaceCount + 1> kDiceWords{"one", "two", "three", "four", "five", "six", "joker"};
 
 // The menu icon list, in its fixed order; picture 1 is shown by no item.
 constexpr std::array<const char*, 5> kMenuIcons{":/menu/about.svg", ":/menu/ball.svg", ":/menu/exit.svg",
                                                 ":/menu/history.svg", ":/menu/help.svg"};
 
-QString DieName(int die, const char* what) { return QString("Die %1: %2").arg(die).arg(what); }
+// A name set again unchanged would still tell the screen reader of a change.
+void Rename(QWidget* control, const std::string& name) {
+    const QString spoken = QString::fromStdString(name);
+    if (control->accessibleName() != spoken) control->setAccessibleName(spoken);
+}
+
+std::optional<int> PictureIndex(const QString& resource) {
+    const auto at = std::find(kDicePictures.begin(), kDicePictures.end(), resource);
+    if (at == kDicePictures.end()) return std::nullopt;
+    return static_cast<int>(at - kDicePictures.begin());
+}
 
 }  // namespace
 
@@ -80,6 +92,14 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
             if (checked) emit ActionDone(PlayerAction::PickCategory);
         });
     }
+    keyboard_ = new KeyboardPlay({this, Label1, Button1, holds_, selectors_}, [this](int die) { ImageClick(die); });
+    for (int die = 1; die <= kDiceCount; ++die) {
+        connect(Hold(die), &QCheckBox::toggled, this, [this, die] { NameDie(die); });
+        NameDie(die);
+    }
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        Cell(cell)->setAccessibleName(QString::fromStdString(SpokenCell(cell, "")));
+    Label1->setAccessibleName(QString::fromStdString(SpokenPrompt(Label1->text().toStdString()) + "."));
 
     FormCreate();
     Form4 = new TForm4(this);
@@ -98,19 +118,29 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
     emit ActionStarting(PlayerAction::RollOrScore);
+    TurnFocus focus(*keyboard_);
+    news_.Begin(engine_.State());
     engine_.Button1Click();
+    focus.news = QString::fromStdString(news_.AfterButton(engine_.State(), Label1->text().toStdString()));
     emit ActionDone(PlayerAction::RollOrScore);
 }
 
 void TForm1::ImageClick(int die) {
     emit ActionStarting(PlayerAction::HoldDie);
+    const bool held = Hold(die)->isChecked();
     engine_.ImageClick(die);
     emit ActionDone(PlayerAction::HoldDie);
+    const std::optional<int> picture = PictureIndex(Die(die)->Picture());
+    if (Hold(die)->isChecked() == held || !picture) return;
+    keyboard_->Tell(QString::fromStdString(HoldNews(die, *picture, !held, Label1->text().toStdString())));
 }
 
 void TForm1::New1Click() {
     emit ActionStarting(PlayerAction::NewGame);
+    TurnFocus focus(*keyboard_);
+    news_.Begin(engine_.State());
     engine_.New1Click();
+    focus.news = QString::fromStdString(news_.AfterNewGame(Label1->text().toStdString()));
     emit ActionDone(PlayerAction::NewGame);
 }
 
@@ -149,6 +179,8 @@ void TForm1::AboutPentazo1Click() {
     Form2.exec();
 }
 
+bool TForm1::focusNextPrevChild(bool next) { return keyboard_->FocusNextPrev(next); }
+
 void TForm1::closeEvent(QCloseEvent* event) {
     // Logging off closes the window without the exit question. Whether this
     // close is part of it is decided now: a logout that was cancelled must
@@ -162,7 +194,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 std::string TForm1::CellText(int cell) const { return Cell(cell)->text().toStdString(); }
 
-void TForm1::SetCellText(int cell, const std::string& text) { Cell(cell)->setText(QString::fromStdString(text)); }
+void TForm1::SetCellText(int cell, const std::string& text) {
+    const std::string before = CellText(cell);
+    Cell(cell)->setText(QString::fromStdString(text));
+    Rename(Cell(cell), SpokenCell(cell, text));
+    news_.CellWritten(cell, before, text);
+}
 
 bool TForm1::HoldChecked(int die) const { return Hold(die)->isChecked(); }
 
@@ -188,18 +225,24 @@ void TForm1::SetSelectorEnabled(int category, bool enabled) { Selector(category)
 
 void TForm1::ClearDie(int die) {
     Die(die)->SetPicture({});
-    Die(die)->setAccessibleName(DieName(die, "blank"));
+    NameDie(die);
 }
 
 void TForm1::ShowDie(int die, int picture) {
-    const auto index = static_cast<std::size_t>(picture);
-    Die(die)->SetPicture(kDicePictures.at(index));
-    Die(die)->setAccessibleName(DieName(die, kDiceWords.at(index)));
+    Die(die)->SetPicture(kDicePictures.at(static_cast<std::size_t>(picture)));
+    NameDie(die);
+}
+
+void TForm1::NameDie(int die) {
+    const std::optional<int> picture = PictureIndex(Die(die)->Picture());
+    Rename(Die(die), SpokenDie(die, picture, Hold(die)->isChecked()));
+    Rename(Hold(die), SpokenHold(die, picture));
 }
 
 void TForm1::SetPrompt(const std::string& text) {
     Label1->setText(QString::fromStdString(text));
     Label1->adjustSize();
+    news_.PromptWritten();
 }
 
 void TForm1::SetButtonCaption(const std::string& caption) { Button1->setText(QString::fromStdString(caption)); }

@@ -10,6 +10,7 @@
 #include "engine/dice_source.h"
 #include "engine/game_engine.h"
 #include "engine/game_window.h"
+#include "ui/spoken_text.h"
 
 #include "ui_main_window.h"
 
@@ -19,6 +20,7 @@ class QRadioButton;
 
 namespace pentazo {
 
+class KeyboardPlay;
 class PictureBox;
 class TForm4;
 class TForm5;
@@ -88,12 +90,16 @@ signals:
 protected:
     // FormClose: the close question, skipped when the desktop session ends.
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab go round the controls the turn has enabled.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QLabel* Cell(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
     QCheckBox* Hold(int die) const { return holds_[static_cast<std::size_t>(die - 1)]; }
     PictureBox* Die(int die) const { return dice_[static_cast<std::size_t>(die - 1)]; }
     QRadioButton* Selector(int category) const { return selectors_[static_cast<std::size_t>(category - 1)]; }
+    // The accessible names of a die and its hold box, from its picture and hold.
+    void NameDie(int die);
 
     std::unique_ptr<DiceSource> diceSource_;
     GameEngine engine_;
@@ -105,6 +111,9 @@ private:
     QString programFolder_;
     TForm4* Form4 = nullptr;
     TForm5* Form5 = nullptr;  // made when first asked for
+    // Keyboard and screen-reader play on top of the mouse.
+    TurnNews news_;
+    KeyboardPlay* keyboard_ = nullptr;
 };
 
 }  // namespace pentazo

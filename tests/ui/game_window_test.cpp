@@ -225,7 +225,7 @@ TEST_F(GameWindowTest, ClickingAPictureHoldsItsDie) {
     EXPECT_EQ(Die(1)->Picture(), ":/dice/face6.svg");
     EXPECT_EQ(Die(2)->Picture(), ":/dice/face2.svg");
     EXPECT_EQ(Die(3)->Picture(), ":/dice/face3.svg");
-    EXPECT_EQ(Die(3)->accessibleName(), "Die 3: three");
+    EXPECT_EQ(Die(3)->accessibleName(), "Die 3: three, held");
 }
 
 TEST_F(GameWindowTest, AClickLeavesTheButtonWithoutTheFocus) {

@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
 
-pentazo_ensure_packages build ui test package
+pentazo_ensure_packages build ui test package a11y
 
 # -O1 -g1: the sanitizers' usual optimisation, and line tables enough for
 # their stack traces; it compiles in about half the time of -O2 -g. Only what

@@ -7,8 +7,10 @@
 #include <iostream>
 
 #include "headless/replay_runner.h"
+#include "tools/binary_stdio.h"
 
 int main(int argc, char** argv) {
+    pentazo::UseBinaryStdio();
     std::ios::sync_with_stdio(false);
     if (argc > 2) {
         std::cerr << "usage: pentazo-replay [SCRIPT]\n";

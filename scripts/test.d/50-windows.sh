@@ -26,7 +26,7 @@ built=$SECONDS
 # Console programs: no display, so Wine starts no desktop window.
 pentazo_wine_env tests
 unset DISPLAY WAYLAND_DISPLAY
-"$PENTAZO_WINE" wineboot --init >/dev/null 2>&1
+[ -f "$WINEPREFIX/system.reg" ] || "$PENTAZO_WINE" wineboot --init >/dev/null 2>&1
 prefix_ready=$SECONDS
 
 ctest --test-dir build-windows --output-on-failure -R '^engine_tests$'

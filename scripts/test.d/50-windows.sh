@@ -30,12 +30,14 @@ unset DISPLAY WAYLAND_DISPLAY
 prefix_ready=$SECONDS
 
 ctest --test-dir build-windows --output-on-failure -R '^engine_tests$'
+# The Linux build of the same sources prints the reference bytes.
 reference=()
 if [ -x build/bin/pentazo-replay ]; then
     reference=(--reference build/bin/pentazo-replay)
+else
+    echo "no build/bin/pentazo-replay: the transcripts are not compared with the Linux build's"
 fi
 python3 tests/replay/check_transcripts.py "${reference[@]}" "$PENTAZO_WINE" build-windows/bin/pentazo-replay.exe tests/replay
-"${PENTAZO_WINE%64}server" -k 2>/dev/null || true
 
 echo "[figures] windows: GoogleTest ready in $((gtest_ready - started)) s, cross-build $((built - gtest_ready)) s," \
     "Wine prefix $((prefix_ready - built)) s, tests under Wine $((SECONDS - prefix_ready)) s; $((SECONDS - started)) s in all"

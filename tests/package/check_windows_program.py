@@ -85,7 +85,10 @@ class Screen:
         return titles
 
     def titled(self, title):
-        return [w for w, t in self.windows().items() if t == title]
+        """Shown windows with exactly this title; quick enough to catch the rolling dialog."""
+        pattern = "^" + "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in title) + "$"
+        found = tool("xdotool", "search", "--onlyvisible", "--name", pattern, env=self.env, check=False).split()
+        return [w for w in found if tool("xdotool", "getwindowname", w, env=self.env, check=False).strip() == title]
 
     def geometry(self, window):
         """Absolute x, y and the size of a window's client area."""

@@ -48,13 +48,14 @@ endif()
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg)
 if(CMAKE_CROSSCOMPILING)
     # Qt's deploy tool runs only on Windows: here the DLLs the program and the
-    # plugins import are found with objdump, in Qt's and MinGW's folders.
+    # plugins import are found with objdump, in Qt's and MinGW's folders
+    # (deploy_dlls.cmake).
     set(pentazo_plugins
         platforms Qt6::QWindowsIntegrationPlugin
         styles Qt6::QWindowsVistaStylePlugin
         imageformats Qt6::QSvgPlugin
         iconengines Qt6::QSvgIconPlugin)
-    set(pentazo_dll_dirs $<TARGET_FILE_DIR:Qt6::Core>)
+    set(pentazo_dll_dirs $<TARGET_FILE_DIR:Qt6::Core> $<TARGET_FILE_DIR:Qt6::Svg>)
     foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                         OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -68,19 +69,12 @@ if(CMAKE_CROSSCOMPILING)
         list(APPEND pentazo_plugin_files $<TARGET_FILE:${plugin}>)
     endwhile()
     install(CODE "
-        set(pentazo_plugins \"${pentazo_plugin_files}\")
-        set(pentazo_dll_dirs \"${pentazo_dll_dirs}\")
-        set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
-        set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
-        set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${CMAKE_OBJDUMP}\")
-        file(GET_RUNTIME_DEPENDENCIES
-            EXECUTABLES \"$<TARGET_FILE:${PENTAZO_PROGRAM}>\"
-            MODULES \${pentazo_plugins}
-            DIRECTORIES \${pentazo_dll_dirs}
-            RESOLVED_DEPENDENCIES_VAR pentazo_dlls
-            UNRESOLVED_DEPENDENCIES_VAR pentazo_system_dlls)
-        # What is not found is Windows' own: kernel32.dll, user32.dll and the like.
-        file(INSTALL \${pentazo_dlls} DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        set(OBJDUMP \"${CMAKE_OBJDUMP}\")
+        set(STRIP \"${CMAKE_STRIP}\")
+        set(PROGRAMS \"$<TARGET_FILE:${PENTAZO_PROGRAM}>;${pentazo_plugin_files}\")
+        set(DLL_DIRS \"${pentazo_dll_dirs}\")
+        set(DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        include(\"${CMAKE_CURRENT_LIST_DIR}/deploy_dlls.cmake\")
     ")
 elseif(COMMAND qt_generate_deploy_app_script)
     if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)

@@ -6,7 +6,7 @@ manager, as a player would, and checks what shows:
 - the package, unpacked on drive C: (Wine's drive Z: to the host's files is
   taken away, so that nothing outside the package is found), starts and shows
   the window "Halvorn Pentazo" with a client area 354 pixels wide;
-- a click on Roll shows the rolling dialog, and the dice change;
+- a click on Roll shows the rolling dialog, and then the five dice drawn;
 - Help > Pentazo Help with Pentazo.chm in the working folder: what opens is
   reported (Wine's help viewer, the error box, or nothing);
 - a close request asks "Are you sure you want to exit Pentazo?"; Yes, the
@@ -32,10 +32,11 @@ import x11_window
 MAIN_TITLE = "Halvorn Pentazo"
 CLIENT_WIDTH = 354
 CLIENT_HEIGHT_BELOW_MENU = 451
-# Where the window's layout puts the Roll button's middle and the dice,
-# below the menu bar (pixels in the client area).
+# Where the window's layout puts the Roll button's middle and the five die
+# pictures (38 x 38, in their panels in the dice box), below the menu bar.
 ROLL_BUTTON = (7 + 220 + 75 // 2, 104 + 20 + 25 // 2)
-DICE_AREA = (7, 8, 340, 89)
+DIE_PICTURES = [(7 + panel_x + 1, 8 + 16 + 1) for panel_x in (23, 87, 149, 213, 277)]
+DIE_SIZE = 38
 HELP_MENU_TITLE_X = 62
 
 
@@ -119,11 +120,8 @@ class Screen:
         tool("xdotool", "key", "--delay", "80", *names, env=self.env)
 
 
-def same_pixels(first, second, env):
-    """Whether two pictures are the same, pixel for pixel."""
-    compared = subprocess.run(["compare", "-metric", "AE", str(first), str(second), "null:"], env=env,
-                              capture_output=True, text=True)
-    return compared.stderr.strip().split()[0] == "0"
+def colour_count(picture, env):
+    return int(tool("identify", "-format", "%k", str(picture), env=env))
 
 
 def unpack(package, prefix):
@@ -156,9 +154,8 @@ def play(wine, folder, screen, env, report):
             raise CheckFailed(f"the client area is {width} pixels wide, not {CLIENT_WIDTH}")
         left, right, top, bottom = screen.frame_extents(main)
         window_area = (x - left, y - top, width + left + right, height + top + bottom)
-        dice_x, dice_y, dice_width, dice_height = DICE_AREA
-        dice_area = (x + dice_x, y + menu_bar + dice_y, dice_width, dice_height)
-        before = screen.shot("1-started-dice", dice_area)
+        dice = [(x + die_x, y + menu_bar + die_y, DIE_SIZE, DIE_SIZE) for die_x, die_y in DIE_PICTURES]
+        screen.shot("1-started")
 
         # Roll: the rolling dialog comes and goes, and the dice are drawn.
         screen.click(main, ROLL_BUTTON[0], menu_bar + ROLL_BUTTON[1])
@@ -168,10 +165,12 @@ def play(wine, folder, screen, env, report):
         if not wait_until(lambda: not screen.titled("Rolling..."), 10.0):
             raise CheckFailed("the rolling dialog did not close by itself")
         time.sleep(0.5)
-        after = screen.shot("2-rolled-dice", dice_area)
-        if same_pixels(before, after, env):
-            raise CheckFailed("the dice look the same after the roll")
-        report("the dice are drawn after the roll")
+        screen.shot("2-rolled")
+        # A drawn face has its pips and edges; a blank picture is one colour.
+        colours = [colour_count(screen.shot(f"2-rolled-die{n}", die), env) for n, die in enumerate(dice, 1)]
+        if min(colours) < 3:
+            raise CheckFailed(f"after the roll some die pictures are blank (colours in each: {colours})")
+        report(f"the five dice are drawn after the roll (colours in each picture: {colours})")
         screen.shot("main-window", window_area)
 
         # Help > Pentazo Help, with Pentazo.chm in the working folder.

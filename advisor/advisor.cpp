@@ -10,6 +10,18 @@
 #include "advisor/hand_scores.h"
 
 namespace pentazo {
+namespace {
+
+// The set of dice a hold keeps, as the turn solver numbers it.
+int HeldSet(const Position& position, const HoldSet& held) {
+    DiceMultisets::Counts counts{};
+    for (std::size_t die = 0; die < kDiceCount; ++die) {
+        if (held[die]) ++counts[static_cast<std::size_t>(position.dice[die])];
+    }
+    return DiceMultisets::Get().IndexOf(counts);
+}
+
+}  // namespace
 
 const TurnSolver& Advisor::SolveFor(const SheetState& sheet) {
     // The three decisions of a turn share one sheet; solve it once.
@@ -20,22 +32,22 @@ const TurnSolver& Advisor::SolveFor(const SheetState& sheet) {
     return solver_;
 }
 
-std::vector<HoldChoice> Advisor::RankHolds(const Position& position) {
-    const int rollsLeft = position.RollsLeft();
+const TurnSolver& Advisor::SolveForHold(const Position& position, int& rollsLeft) {
+    rollsLeft = position.RollsLeft();
     if (rollsLeft != 1 && rollsLeft != 2) throw std::logic_error("holds are chosen before roll 2 or 3 only");
-    const auto& solver = SolveFor(position.sheet);
-    const auto& sets = DiceMultisets::Get();
+    return SolveFor(position.sheet);
+}
+
+std::vector<HoldChoice> Advisor::RankHolds(const Position& position) {
+    int rollsLeft = 0;
+    const auto& solver = SolveForHold(position, rollsLeft);
 
     std::vector<HoldChoice> choices;
     std::vector<bool> seen(DiceMultisets::kSetCount, false);
     for (unsigned mask = 0; mask < (1u << kDiceCount); ++mask) {
-        DiceMultisets::Counts counts{};
         HoldSet held{};
-        for (std::size_t die = 0; die < kDiceCount; ++die) {
-            held[die] = (mask & (1u << die)) != 0;
-            if (held[die]) ++counts[static_cast<std::size_t>(position.dice[die])];
-        }
-        const int set = sets.IndexOf(counts);
+        for (std::size_t die = 0; die < kDiceCount; ++die) held[die] = (mask & (1u << die)) != 0;
+        const int set = HeldSet(position, held);
         if (seen[static_cast<std::size_t>(set)]) continue;
         seen[static_cast<std::size_t>(set)] = true;
         choices.push_back({held, position.banked + solver.Hold(set, rollsLeft)});
@@ -43,6 +55,12 @@ std::vector<HoldChoice> Advisor::RankHolds(const Position& position) {
     std::stable_sort(choices.begin(), choices.end(),
                      [](const HoldChoice& a, const HoldChoice& b) { return a.expected > b.expected; });
     return choices;
+}
+
+double Advisor::HoldValue(const Position& position, const HoldSet& held) {
+    int rollsLeft = 0;
+    const auto& solver = SolveForHold(position, rollsLeft);
+    return position.banked + solver.Hold(HeldSet(position, held), rollsLeft);
 }
 
 std::vector<CategoryChoice> Advisor::RankCategories(const Position& position) {

@@ -36,6 +36,8 @@ public:
     // Before roll 2 or 3: every different hold once, under the lowest die
     // numbers that make it.
     std::vector<HoldChoice> RankHolds(const Position& position);
+    // Before roll 2 or 3: the final score expected after holding `held`.
+    double HoldValue(const Position& position, const HoldSet& held);
     // At the scoring step: every open category.
     std::vector<CategoryChoice> RankCategories(const Position& position);
     // The final score expected from a position before its first roll.
@@ -43,6 +45,8 @@ public:
 
 private:
     const TurnSolver& SolveFor(const SheetState& sheet);
+    // The solved turn for a hold decision, and the rolls it leaves.
+    const TurnSolver& SolveForHold(const Position& position, int& rollsLeft);
 
     TurnSolver::Future future_;
     TurnSolver solver_;

@@ -39,7 +39,7 @@ std::uint64_t ReachableUpper(int start, std::uint16_t upper) {
 
 }  // namespace
 
-ValueTable::ValueTable(const SheetState& from, unsigned threads)
+ValueTable::ValueTable(const SheetState& from, unsigned threads, std::stop_token stop)
     : values_(kSheetCount * kUpperValues * 2, std::numeric_limits<double>::quiet_NaN()),
       upperReach_(std::size_t{1} << kUpperCategoryCount) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -56,7 +56,8 @@ ValueTable::ValueTable(const SheetState& from, unsigned threads)
             layers[static_cast<std::size_t>(std::popcount(mask))].push_back(static_cast<std::uint16_t>(mask));
     }
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        if (!layer->empty()) SolveLayer(*layer, from, threads);
+        if (!layer->empty()) SolveLayer(*layer, from, threads, stop);
+        if (stop.stop_requested()) throw TableBuildStopped();
     }
 }
 
@@ -85,13 +86,16 @@ TurnSolver::Future ValueTable::Future() const {
     return [this](const SheetState& sheet, Category c, int points) { return AfterScoring(sheet, c, points); };
 }
 
-void ValueTable::SolveLayer(const std::vector<std::uint16_t>& masks, const SheetState& from, unsigned threads) {
+void ValueTable::SolveLayer(const std::vector<std::uint16_t>& masks, const SheetState& from, unsigned threads,
+                            const std::stop_token& stop) {
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> solved{0};
     auto work = [&] {
         TurnSolver solver;
         std::size_t count = 0;
-        for (std::size_t i = next++; i < masks.size(); i = next++) count += SolveMask(masks[i], from, solver);
+        for (std::size_t i = next++; i < masks.size() && !stop.stop_requested(); i = next++) {
+            count += SolveMask(masks[i], from, solver);
+        }
         solved += count;
     };
     const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads, masks.size()) - 1);

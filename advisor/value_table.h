@@ -4,12 +4,20 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <stop_token>
 #include <vector>
 
 #include "advisor/sheet_state.h"
 #include "advisor/turn_solver.h"
 
 namespace pentazo {
+
+// A table whose building was stopped before it was done.
+class TableBuildStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "the table was not finished"; }
+};
 
 // The expected points still to come under optimal play, for every sheet that
 // can follow a starting one (by default the fresh sheet, which is every sheet
@@ -18,8 +26,9 @@ namespace pentazo {
 // is shared out among worker threads.
 class ValueTable {
 public:
-    // threads 0: one per core.
-    explicit ValueTable(const SheetState& from = {}, unsigned threads = 0);
+    // threads 0: one per core. A stop requested through `stop` ends the
+    // building within a few sheets, with TableBuildStopped.
+    explicit ValueTable(const SheetState& from = {}, unsigned threads = 0, std::stop_token stop = {});
 
     // Expected points from the start of a turn on `sheet` to the end of the
     // game, bonuses included; throws for a sheet that cannot follow the start.
@@ -33,7 +42,8 @@ public:
 
 private:
     static std::size_t Index(const SheetState& sheet);
-    void SolveLayer(const std::vector<std::uint16_t>& masks, const SheetState& from, unsigned threads);
+    void SolveLayer(const std::vector<std::uint16_t>& masks, const SheetState& from, unsigned threads,
+                    const std::stop_token& stop);
     std::size_t SolveMask(std::uint16_t mask, const SheetState& from, TurnSolver& solver);
 
     std::vector<double> values_;

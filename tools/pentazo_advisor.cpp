@@ -14,11 +14,13 @@
 #include <string_view>
 
 #include "advisor/advisor.h"
+#include "advisor/choice_text.h"
 #include "advisor/play_stats.h"
 #include "advisor/player.h"
 #include "advisor/value_table.h"
 #include "headless/replay_runner.h"
 #include "headless/replay_session.h"
+#include "tools/command_line.h"
 
 namespace {
 
@@ -27,17 +29,27 @@ using namespace pentazo;
 constexpr std::string_view kUsage =
     "usage: pentazo-advisor expect\n"
     "       pentazo-advisor hint [SCRIPT]\n"
-    "       pentazo-advisor play N [--seed S]\n";
+    "       pentazo-advisor play N [--seed S]\n"
+    "       pentazo-advisor --help | --version\n";
+
+constexpr std::string_view kHelp =
+    "Optimal play under this game's rules, worked out for every score sheet.\n"
+    "\n"
+    "  expect              the expected final score of perfect play from a fresh sheet\n"
+    "  hint [SCRIPT]       every choice in front of the player after a pentazo-replay\n"
+    "                      script (standard input when SCRIPT is missing or '-'),\n"
+    "                      best first, with the final score each leads to on average;\n"
+    "                      a script whose name starts with '-' is read as ./NAME\n"
+    "  play N [--seed S]   N games played perfectly, with their statistics\n"
+    "  --help              print this help and exit\n"
+    "  --version           print the version and exit\n"
+    "\n"
+    "The table is computed in memory at each start; nothing is written to disk.\n"
+    "Exit status: 0 ok, 1 unreadable script, 2 bad call or script.\n";
 
 int Usage() {
     std::cerr << kUsage;
     return kReplayScriptError;
-}
-
-std::string Fixed2(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
 }
 
 template <typename Number>
@@ -67,29 +79,6 @@ int Expect() {
     return 0;
 }
 
-std::string DiceText(const Position& position) {
-    std::string text;
-    for (auto face : position.dice) {
-        if (!text.empty()) text += ' ';
-        text += std::to_string(face + 1);
-    }
-    return text;
-}
-
-std::string HoldText(const HoldSet& held) {
-    std::string dice;
-    int count = 0;
-    for (std::size_t die = 0; die < held.size(); ++die) {
-        if (!held[die]) continue;
-        dice += ' ';
-        dice += std::to_string(die + 1);
-        ++count;
-    }
-    if (count == 0) return "hold nothing, roll all five";
-    if (count == kDiceCount) return "hold all five, keep the dice";
-    return std::string(count > 1 ? "hold dice" : "hold die") + dice;
-}
-
 void PrintRanked(const std::string& choice, double expected, std::size_t rank) {
     char line[128];
     std::snprintf(line, sizeof line, "%4zu. %-34s %8s\n", rank, choice.c_str(), Fixed2(expected).c_str());
@@ -115,7 +104,8 @@ int Hint(std::istream& script) {
             break;
         case 2:
         case 3: {
-            std::cout << "Roll #" << position.rollStep << " of 3 is next. Dice 1 to 5: " << DiceText(position) << '\n'
+            std::cout << "Roll #" << position.rollStep << " of 3 is next. Dice 1 to 5: " << DiceText(position.dice)
+                      << '\n'
                       << "Dice to hold, best first, with the final score each leads to on average:\n";
             std::size_t rank = 0;
             for (const auto& choice : advisor.RankHolds(position))
@@ -123,7 +113,7 @@ int Hint(std::istream& script) {
             break;
         }
         default: {
-            std::cout << "Select Category. Dice 1 to 5: " << DiceText(position)
+            std::cout << "Select Category. Dice 1 to 5: " << DiceText(position.dice)
                       << (position.joker ? " (Bonus Pentazo: every category takes its joker score)" : "") << '\n'
                       << "Categories, best first, with the final score each leads to on average:\n";
             std::size_t rank = 0;
@@ -138,7 +128,7 @@ int Hint(std::istream& script) {
 }
 
 int HintCommand(int argc, char** argv) {
-    if (argc > 3) return Usage();
+    if (argc > 3 || (argc == 3 && IsOption(argv[2]))) return Usage();
     if (argc < 3 || std::strcmp(argv[2], "-") == 0) return Hint(std::cin);
     std::ifstream file(argv[2], std::ios::binary);
     if (!file) {
@@ -184,6 +174,14 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     if (argc < 2) return Usage();
     const std::string_view command = argv[1];
+    if (command == "--help" && argc == 2) {
+        std::cout << kUsage << '\n' << kHelp;
+        return 0;
+    }
+    if (command == "--version" && argc == 2) {
+        std::cout << VersionText("pentazo-advisor");
+        return 0;
+    }
     if (command == "expect" && argc == 2) return Expect();
     if (command == "hint") return HintCommand(argc, argv);
     if (command == "play") return Play(argc, argv);

@@ -10,6 +10,7 @@
 
 #include "ui/app_identity.h"
 #include "ui/fonts.h"
+#include "ui/window_placement.h"
 
 namespace pentazo {
 
@@ -18,10 +19,15 @@ TForm2::TForm2(QWidget* parent)
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     setFixedSize(size());
-    for (QLabel* label : {ProductName, Version, Copyright, Label1}) label->adjustSize();
+    UseOutlineBold(ProductName);
+    // The labels take their text's width; their height, 13, is the layout's.
+    for (QLabel* label : {ProductName, Version, Copyright, Label1}) {
+        label->resize(label->sizeHint().width(), label->height());
+    }
     ProgramIcon->SetPicture(":/icons/pentazo.svg");
     Label1->installEventFilter(this);
     connect(OKButton, &QPushButton::clicked, this, &TForm2::OKButtonClick);
+    CentreWindow(this, parent ? parent->window() : nullptr);
 }
 
 void TForm2::Label1Click() {

@@ -5,16 +5,11 @@
 
 #include <QtGlobal>
 
+// kAppTitle, kDesktopId, kHomePage and kVersion, generated from the build's
+// single statement of them.
+#include "pentazo_version.h"
+
 namespace pentazo {
-
-inline constexpr const char* kAppTitle = "Halvorn Pentazo";
-
-// The desktop entry's id, so that desktops match the running window to its
-// menu entry and icon.
-inline constexpr const char* kDesktopId = "com.example.HalvornPentazo";
-
-// The maker's page behind the About box's link.
-inline constexpr const char* kHomePage = "https://www.example.com/Software.html";
 
 // The help document, looked up by its bare name in the working directory. Where
 // no compiled-help viewer exists the same help is an HTML page.

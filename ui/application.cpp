@@ -4,6 +4,7 @@
 #include "ui/application.h"
 
 #include <QIcon>
+#include <QScopedValueRollback>
 #include <exception>
 
 #include "ui/app_identity.h"
@@ -15,11 +16,17 @@
 static void RegisterPictures() { Q_INIT_RESOURCE(pentazo); }
 
 namespace pentazo {
+namespace {
+
+// Set while the desktop's request to end the program is carried out.
+bool desktopEnding = false;
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     RegisterPictures();
     setApplicationName(kAppTitle);
-    setApplicationVersion("3.0.0.0");
+    setApplicationVersion(kVersion);
     setDesktopFileName(kDesktopId);
     setWindowIcon(QIcon(":/icons/pentazo.svg"));
     // One look on every desktop, so that the fixed layout fits everywhere.
@@ -35,6 +42,17 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return false;
     }
 }
+
+bool Application::event(QEvent* event) {
+    if (event->type() != QEvent::Quit) return QApplication::event(event);
+    // The desktop asks the program to end: at the end of a session the session
+    // manager's last word, after the session's data was committed. Qt closes
+    // every window in answer.
+    const QScopedValueRollback<bool> ending(desktopEnding, true);
+    return QApplication::event(event);
+}
+
+bool Application::DesktopEnding() { return desktopEnding || qGuiApp->isSavingSession(); }
 
 void Application::ReportCurrentException() {
     // A value that is no exception is reported with an empty message.

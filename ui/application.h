@@ -25,6 +25,14 @@ public:
     // Runs start-up and the message loop. An exception that escapes them is
     // reported and gives exit status 1: a failure must not look like success.
     static int Run(const std::function<int()>& program);
+
+    // True while the desktop ends the program, as it does when its session
+    // ends (a logout): the windows then close without asking. Nothing of it
+    // outlasts that moment, so a logout that is cancelled changes nothing.
+    static bool DesktopEnding();
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 }  // namespace pentazo

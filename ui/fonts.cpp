@@ -6,15 +6,24 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 
 namespace pentazo {
 namespace {
 
-// Debian's fonts-wine ships a free Tahoma with the same metrics, but outside
-// the system's font path, so the program loads it itself.
-constexpr std::array<const char*, 2> kBundledTahoma{"/usr/share/wine/fonts/tahoma.ttf",
-                                                    "/usr/share/wine/fonts/tahomabd.ttf"};
+// Debian's fonts-wine ships a free Tahoma with the same metrics and a bitmap
+// "MS Sans Serif" (the 8-point face, a 13-pixel cell), both outside the
+// system's font path, so the program loads them itself. Its Tahoma Bold is
+// left out on purpose: its outlines are a regular-weight Bitstream Vera, and
+// its bold Tahoma glyphs are bitmaps that Qt draws only without antialiasing,
+// spaced by the wrong outlines' widths. Without it, bold Tahoma is drawn by
+// thickening the regular Tahoma outlines.
+constexpr std::array<const char*, 2> kBundledFonts{"/usr/share/wine/fonts/tahoma.ttf",
+                                                   "/usr/share/wine/fonts/ms_sans_serif.ttf"};
+
+// The largest bold text drawn with full hinting, in pixels.
+constexpr int kLargestHintedBold = 13;
 
 }  // namespace
 
@@ -26,7 +35,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 }
 
 void InstallFontSubstitutes() {
-    for (const char* file : kBundledTahoma) {
+    for (const char* file : kBundledFonts) {
         if (QFileInfo::exists(file)) QFontDatabase::addApplicationFont(file);
     }
     // Close sans faces at the same pixel height, the ever-present one last.
@@ -34,6 +43,18 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("MS Sans Serif",
                                {"Microsoft Sans Serif", "Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans"});
+}
+
+void UseOutlineBold(QWidget* control) {
+    // The style sheet's font first; what it does not set survives it later on.
+    control->ensurePolished();
+    QFont font = control->font();
+    font.setStyleStrategy(QFont::ForceOutline);
+    // Thickened 8-point letters need whole-pixel advances to stay apart ("rn"
+    // reads "m" otherwise); from 16 pixels on the outlines' own advances
+    // already match Tahoma Bold's, and hinted ones overshoot by a fifth.
+    if (font.pixelSize() <= kLargestHintedBold) font.setHintingPreference(QFont::PreferFullHinting);
+    control->setFont(font);
 }
 
 }  // namespace pentazo

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace pentazo {
 
 // A font given by its character height in pixels, as the window layouts are.
@@ -14,5 +16,11 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false);
 // Maps the layout's font families to look-alikes found on this system at the
 // same pixel height. Call once after the application object exists.
 void InstallFontSubstitutes();
+
+// Readies a control whose style sheet asks for bold text. Bold is drawn by
+// thickening an outline face (Tahoma's, as a rule), since the bitmap "MS Sans
+// Serif" has no bold; small bold letters get room for their thicker strokes.
+// Call after setupUi: the style sheet still sets the family, size and weight.
+void UseOutlineBold(QWidget* control);
 
 }  // namespace pentazo

@@ -24,13 +24,16 @@ TForm4::TForm4(QWidget* parent)
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     setFixedSize(size());
+    UseOutlineBold(StringGrid1);
 
     QHeaderView* rows = StringGrid1->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultAlignment(kCellAlignment);
     rows->setSectionsClickable(false);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    StringGrid1->setAccessibleName("Game history");
     FormCreate();
+    NameGameColumns();
 }
 
 void TForm4::FormCreate() {
@@ -42,7 +45,18 @@ void TForm4::FormCreate() {
 
 int TForm4::ColCount() const { return StringGrid1->columnCount() + 1; }
 
-void TForm4::SetColCount(int count) { StringGrid1->setColumnCount(count - 1); }
+void TForm4::SetColCount(int count) {
+    StringGrid1->setColumnCount(count - 1);
+    NameGameColumns();
+}
+
+void TForm4::NameGameColumns() {
+    for (int column = 1; column < ColCount(); ++column) {
+        if (StringGrid1->horizontalHeaderItem(column - 1) == nullptr) {
+            StringGrid1->setHorizontalHeaderItem(column - 1, new QTableWidgetItem(QString("Game %1").arg(column)));
+        }
+    }
+}
 
 QString TForm4::Cell(int column, int row) const {
     const QTableWidgetItem* item =

@@ -26,6 +26,10 @@ public:
     void SetColCount(int count);
     QString Cell(int column, int row) const;
     void SetCell(int column, int row, const QString& text);
+
+private:
+    // Hidden column headers that name each game's column for screen readers.
+    void NameGameColumns();
 };
 
 }  // namespace pentazo

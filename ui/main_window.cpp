@@ -4,23 +4,28 @@
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QDir>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSessionManager>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
 #include "engine/category.h"
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
+#include "ui/application.h"
+#include "ui/coach_window.h"
 #include "ui/fonts.h"
+#include "ui/help_file.h"
 #include "ui/history_window.h"
+#include "ui/keyboard_play.h"
 #include "ui/message_boxes.h"
 #include "ui/picture_box.h"
 #include "ui/rolling_dialog.h"
+#include "ui/window_placement.h"
 
 namespace pentazo {
 namespace {
@@ -31,13 +36,22 @@ constexpr QSize kClientSize{354, 451};
 constexpr std::array<const char*, kFaceCount + 1> kDicePictures{
     ":/dice/face1.svg", ":/dice/face2.svg", ":/dice/face3.svg", ":/dice/face4.svg",
     ":/dice/face5.svg", ":/dice/face6.svg", ":/dice/joker.svg"};
-constexpr std::array<const char*, kFaceCount + 1> kDiceWords{"one", "two", "three", "four", "five", "six", "joker"};
 
 // The menu icon list, in its fixed order; picture 1 is shown by no item.
 constexpr std::array<const char*, 5> kMenuIcons{":/menu/about.svg", ":/menu/ball.svg", ":/menu/exit.svg",
                                                 ":/menu/history.svg", ":/menu/help.svg"};
 
-QString DieName(int die, const char* what) { return QString("Die %1: %2").arg(die).arg(what); }
+// A name set again unchanged would still tell the screen reader of a change.
+void Rename(QWidget* control, const std::string& name) {
+    const QString spoken = QString::fromStdString(name);
+    if (control->accessibleName() != spoken) control->setAccessibleName(spoken);
+}
+
+std::optional<int> PictureIndex(const QString& resource) {
+    const auto at = std::find(kDicePictures.begin(), kDicePictures.end(), resource);
+    if (at == kDicePictures.end()) return std::nullopt;
+    return static_cast<int>(at - kDicePictures.begin());
+}
 
 }  // namespace
 
@@ -45,7 +59,8 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       diceSource_(std::move(dice)),
-      engine_(*this, *diceSource_) {
+      engine_(*this, *diceSource_),
+      programFolder_(QCoreApplication::applicationDirPath()) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     cells_ = {StaticText1,  StaticText2,  StaticText3,  StaticText4,  StaticText5,  StaticText6,
@@ -55,11 +70,12 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     dice_ = {Image1, Image2, Image3, Image4, Image5};
     selectors_ = {RadioButton1, RadioButton2, RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6, RadioButton7,
                   RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13};
+    for (QWidget* bold : std::initializer_list<QWidget*>{Button1, Label4}) UseOutlineBold(bold);
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
 
     // The client area keeps its size; the menu bar sits above it.
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
-    if (const QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+    CentreWindow(this);
 
     for (int die = 1; die <= kDiceCount; ++die) {
         connect(Die(die), &PictureBox::clicked, this, [this, die] { ImageClick(die); });
@@ -67,11 +83,23 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(History1, &QAction::triggered, this, &TForm1::History1Click);
+    connect(Coach1, &QAction::triggered, this, &TForm1::Coach1Click);
     connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
     connect(PentazoHelp1, &QAction::triggered, this, &TForm1::PentazoHelp1Click);
     connect(AboutPentazo1, &QAction::triggered, this, &TForm1::AboutPentazo1Click);
-    // Logging off closes the window without the exit question.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { sessionEnding_ = true; });
+    for (QRadioButton* selector : selectors_) {
+        connect(selector, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) emit ActionDone(PlayerAction::PickCategory);
+        });
+    }
+    keyboard_ = new KeyboardPlay({this, Label1, Button1, holds_, selectors_}, [this](int die) { ImageClick(die); });
+    for (int die = 1; die <= kDiceCount; ++die) {
+        connect(Hold(die), &QCheckBox::toggled, this, [this, die] { NameDie(die); });
+        NameDie(die);
+    }
+    for (int cell = 1; cell <= kCellCount; ++cell)
+        Cell(cell)->setAccessibleName(QString::fromStdString(SpokenCell(cell, "")));
+    Label1->setAccessibleName(QString::fromStdString(SpokenPrompt(Label1->text().toStdString()) + "."));
 
     FormCreate();
     Form4 = new TForm4(this);
@@ -88,30 +116,62 @@ void TForm1::FormCreate() {
     PentazoHelp1->setIcon(QIcon(kMenuIcons[4]));
 }
 
-void TForm1::Button1Click() { engine_.Button1Click(); }
+void TForm1::Button1Click() {
+    emit ActionStarting(PlayerAction::RollOrScore);
+    TurnFocus focus(*keyboard_);
+    news_.Begin(engine_.State());
+    engine_.Button1Click();
+    focus.news = QString::fromStdString(news_.AfterButton(engine_.State(), Label1->text().toStdString()));
+    emit ActionDone(PlayerAction::RollOrScore);
+}
 
-void TForm1::ImageClick(int die) { engine_.ImageClick(die); }
+void TForm1::ImageClick(int die) {
+    emit ActionStarting(PlayerAction::HoldDie);
+    const bool held = Hold(die)->isChecked();
+    engine_.ImageClick(die);
+    emit ActionDone(PlayerAction::HoldDie);
+    const std::optional<int> picture = PictureIndex(Die(die)->Picture());
+    if (Hold(die)->isChecked() == held || !picture) return;
+    keyboard_->Tell(QString::fromStdString(HoldNews(die, *picture, !held, Label1->text().toStdString())));
+}
 
-void TForm1::New1Click() { engine_.New1Click(); }
+void TForm1::New1Click() {
+    emit ActionStarting(PlayerAction::NewGame);
+    TurnFocus focus(*keyboard_);
+    news_.Begin(engine_.State());
+    engine_.New1Click();
+    focus.news = QString::fromStdString(news_.AfterNewGame(Label1->text().toStdString()));
+    emit ActionDone(PlayerAction::NewGame);
+}
 
 void TForm1::History1Click() {
     // A hidden history comes up centred on this window; a shown one only rises.
-    if (Form4->isHidden()) Form4->move(frameGeometry().center() - Form4->rect().center());
+    if (Form4->isHidden()) CentreWindow(Form4, this);
     Form4->show();
     Form4->raise();
     Form4->activateWindow();
 }
 
+void TForm1::Coach1Click() {
+    // Nothing of the coach exists before the player first asks for it.
+    if (!Form5) Form5 = new TForm5(*this);
+    Form5->Open();
+}
+
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::PentazoHelp1Click() {
-    const QFileInfo help(helpFile_);
-    if (!help.exists()) {
-        MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
-                   DialogButtons::Ok, ModalResult::Ok);
+    const std::string problem = "There was a problem opening Pentazo Help! The file may be missing.";
+    const QString page = FindHelpFile(helpFile_, programFolder_);
+    if (page.isEmpty()) {
+        MessageDlg(problem, DialogKind::Error, DialogButtons::Ok, ModalResult::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(help.absoluteFilePath()));
+    // With nothing on the desktop to open it, the same box names the page.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+        MessageDlg(problem + '\n' + QDir::toNativeSeparators(page).toStdString(), DialogKind::Error, DialogButtons::Ok,
+                   ModalResult::Ok);
+    }
 }
 
 void TForm1::AboutPentazo1Click() {
@@ -119,8 +179,13 @@ void TForm1::AboutPentazo1Click() {
     Form2.exec();
 }
 
+bool TForm1::focusNextPrevChild(bool next) { return keyboard_->FocusNextPrev(next); }
+
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (sessionEnding_ || engine_.FormClose() == CloseAction::caFree) {
+    // Logging off closes the window without the exit question. Whether this
+    // close is part of it is decided now: a logout that was cancelled must
+    // leave the question in place.
+    if (Application::DesktopEnding() || engine_.FormClose() == CloseAction::caFree) {
         event->accept();
     } else {
         event->ignore();
@@ -129,7 +194,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 std::string TForm1::CellText(int cell) const { return Cell(cell)->text().toStdString(); }
 
-void TForm1::SetCellText(int cell, const std::string& text) { Cell(cell)->setText(QString::fromStdString(text)); }
+void TForm1::SetCellText(int cell, const std::string& text) {
+    const std::string before = CellText(cell);
+    Cell(cell)->setText(QString::fromStdString(text));
+    Rename(Cell(cell), SpokenCell(cell, text));
+    news_.CellWritten(cell, before, text);
+}
 
 bool TForm1::HoldChecked(int die) const { return Hold(die)->isChecked(); }
 
@@ -155,18 +225,24 @@ void TForm1::SetSelectorEnabled(int category, bool enabled) { Selector(category)
 
 void TForm1::ClearDie(int die) {
     Die(die)->SetPicture({});
-    Die(die)->setAccessibleName(DieName(die, "blank"));
+    NameDie(die);
 }
 
 void TForm1::ShowDie(int die, int picture) {
-    const auto index = static_cast<std::size_t>(picture);
-    Die(die)->SetPicture(kDicePictures.at(index));
-    Die(die)->setAccessibleName(DieName(die, kDiceWords.at(index)));
+    Die(die)->SetPicture(kDicePictures.at(static_cast<std::size_t>(picture)));
+    NameDie(die);
+}
+
+void TForm1::NameDie(int die) {
+    const std::optional<int> picture = PictureIndex(Die(die)->Picture());
+    Rename(Die(die), SpokenDie(die, picture, Hold(die)->isChecked()));
+    Rename(Hold(die), SpokenHold(die, picture));
 }
 
 void TForm1::SetPrompt(const std::string& text) {
     Label1->setText(QString::fromStdString(text));
     Label1->adjustSize();
+    news_.PromptWritten();
 }
 
 void TForm1::SetButtonCaption(const std::string& caption) { Button1->setText(QString::fromStdString(caption)); }

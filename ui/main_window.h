@@ -10,6 +10,7 @@
 #include "engine/dice_source.h"
 #include "engine/game_engine.h"
 #include "engine/game_window.h"
+#include "ui/spoken_text.h"
 
 #include "ui_main_window.h"
 
@@ -19,12 +20,17 @@ class QRadioButton;
 
 namespace pentazo {
 
+class KeyboardPlay;
 class PictureBox;
 class TForm4;
+class TForm5;
+
+// What the player did, for windows that follow the game (the coach).
+enum class PlayerAction { RollOrScore, HoldDie, PickCategory, NewGame };
 
 // The main window: the playing surface, its menu and the game behind it. It
-// owns the engine, the dice and the history window, and lends the engine its
-// real controls through GameWindow.
+// owns the engine, the dice, the history window and, once asked for, the
+// coach, and lends the engine its real controls through GameWindow.
 class TForm1 : public QMainWindow, public Ui::TForm1, public GameWindow {
     Q_OBJECT
 
@@ -35,12 +41,17 @@ public:
     const GameEngine& Engine() const { return engine_; }
     TForm4& History() { return *Form4; }
 
+    // The folder Help takes for the program's own, to find an installed help
+    // page from: the running program's folder unless set otherwise.
+    void SetProgramFolder(const QString& folder) { programFolder_ = folder; }
+
     // Event handlers.
     void FormCreate();
     void Button1Click();
     void ImageClick(int die);
     void New1Click();
     void History1Click();
+    void Coach1Click();
     void Exit1Click();
     void PentazoHelp1Click();
     void AboutPentazo1Click();
@@ -69,15 +80,26 @@ public:
     void SetHistoryColCount(int count) override;
     void SetHistoryCell(int column, int row, const std::string& text) override;
 
+signals:
+    // Around the player's actions: before the handler runs and once it has
+    // returned. A category selector's change has no handler and comes as
+    // ActionDone alone; during another action it is part of that action.
+    void ActionStarting(pentazo::PlayerAction action);
+    void ActionDone(pentazo::PlayerAction action);
+
 protected:
     // FormClose: the close question, skipped when the desktop session ends.
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab go round the controls the turn has enabled.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QLabel* Cell(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
     QCheckBox* Hold(int die) const { return holds_[static_cast<std::size_t>(die - 1)]; }
     PictureBox* Die(int die) const { return dice_[static_cast<std::size_t>(die - 1)]; }
     QRadioButton* Selector(int category) const { return selectors_[static_cast<std::size_t>(category - 1)]; }
+    // The accessible names of a die and its hold box, from its picture and hold.
+    void NameDie(int die);
 
     std::unique_ptr<DiceSource> diceSource_;
     GameEngine engine_;
@@ -86,8 +108,12 @@ private:
     std::array<PictureBox*, kDiceCount> dice_{};
     std::array<QRadioButton*, kCategoryCount> selectors_{};
     QString helpFile_;
-    bool sessionEnding_ = false;
+    QString programFolder_;
     TForm4* Form4 = nullptr;
+    TForm5* Form5 = nullptr;  // made when first asked for
+    // Keyboard and screen-reader play on top of the mouse.
+    TurnNews news_;
+    KeyboardPlay* keyboard_ = nullptr;
 };
 
 }  // namespace pentazo

@@ -3,13 +3,27 @@
 
 #include "ui/picture_box.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
 namespace pentazo {
+namespace {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+// A picture reads as an image, not as an empty filler.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String(PictureBox::staticMetaObject.className()) || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    [[maybe_unused]] static const bool registered = (QAccessible::installFactory(PictureAccessible), true);
+}
 
 void PictureBox::SetPicture(const QString& resource) {
     if (resource == picture_) return;

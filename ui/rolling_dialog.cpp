@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 
 #include "ui/fonts.h"
+#include "ui/window_placement.h"
 
 namespace pentazo {
 
@@ -20,6 +21,7 @@ TForm3::TForm3(QWidget* parent)
     Timer1->setInterval(kTickInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
     FormCreate();
+    CentreWindow(this, parent ? parent->window() : nullptr);
     // Enabled from creation: the first tick comes one interval after it.
     Timer1->start();
 }

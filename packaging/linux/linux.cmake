@@ -1,14 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where a Linux desktop looks for a program, its menu entry, its software
-# centre listing and its icons.
+# centre listing, its icons, its man pages and its documents.
 set(PENTAZO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/${PENTAZO_PROGRAM})
+set(PENTAZO_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PENTAZO_PROGRAM})
+# Debian keeps the programs of its games section apart from the others.
+set(PENTAZO_INSTALL_GAMESDIR games CACHE STRING "Where the programs go, relative to the prefix")
 
+set(pentazo_programs pentazo-replay pentazo-advisor)
 if(TARGET ${PENTAZO_PROGRAM})
-    install(TARGETS ${PENTAZO_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    list(PREPEND pentazo_programs ${PENTAZO_PROGRAM})
 endif()
+install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_INSTALL_GAMESDIR})
 
-# The program looks for its help by bare name in the working directory; the
-# desktop entry starts it in this folder.
+# Help looks for its page by bare name in the working directory first, then
+# here, seen from the program's folder as ../share/halvorn-pentazo (ui/
+# help_file.cpp); the desktop entry also starts the program in this folder.
 install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
 
 # The entry names absolute paths, so it is written at install time, when the
@@ -16,16 +22,18 @@ install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA
 install(CODE "
     set(PENTAZO_ENTRY_SOURCE \"${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.desktop.in\")
     set(PENTAZO_ENTRY_BUILT \"${CMAKE_CURRENT_BINARY_DIR}/${PENTAZO_APP_ID}.desktop\")
-    set(PENTAZO_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
+    set(PENTAZO_INSTALL_GAMESDIR \"${PENTAZO_INSTALL_GAMESDIR}\")
     set(PENTAZO_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
     set(PENTAZO_DATA_DIR \"${PENTAZO_DATA_DIR}\")
     set(PENTAZO_PROGRAM \"${PENTAZO_PROGRAM}\")
     set(PENTAZO_APP_ID \"${PENTAZO_APP_ID}\")
+    set(PENTAZO_TITLE \"${PENTAZO_TITLE}\")
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_desktop_entry.cmake)
 
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(PENTAZO_METAINFO ${PENTAZO_GENERATED_DIR}/${PENTAZO_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.metainfo.xml.in ${PENTAZO_METAINFO} @ONLY)
+install(FILES ${PENTAZO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(PENTAZO_ICON_THEME ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/pentazo.svg
@@ -33,4 +41,58 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/pentazo.svg
 foreach(size 16 24 32 48 64 128 256)
     install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${size}.png
             DESTINATION ${PENTAZO_ICON_THEME}/${size}x${size}/apps RENAME ${PENTAZO_APP_ID}.png)
+endforeach()
+
+# The release date as a Debian changelog writes it, "Wed, 16 Dec 2026 00:00:00
+# +0000"; the weekday by Sakamoto's method.
+if(NOT PENTAZO_RELEASE_DATE MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "PENTAZO_RELEASE_DATE must be YYYY-MM-DD, not '${PENTAZO_RELEASE_DATE}'")
+endif()
+set(year ${CMAKE_MATCH_1})
+set(day_text ${CMAKE_MATCH_3})
+math(EXPR month "1${CMAKE_MATCH_2} - 100")
+math(EXPR day "1${CMAKE_MATCH_3} - 100")
+math(EXPR month_index "${month} - 1")
+set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(day_names Sun Mon Tue Wed Thu Fri Sat)
+list(GET month_offsets ${month_index} month_offset)
+list(GET month_names ${month_index} month_name)
+set(y ${year})
+if(month LESS 3)
+    math(EXPR y "${year} - 1")
+endif()
+math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${month_offset} + ${day}) % 7")
+list(GET day_names ${weekday} day_name)
+set(PENTAZO_CHANGELOG_DATE "${day_name}, ${day_text} ${month_name} ${year} 00:00:00 +0000")
+
+# Writes a document from its template, filling in the @NAMES@ and leaving out
+# the template's own head comment (its leading '#' lines).
+function(pentazo_document template output)
+    file(READ ${template} text)
+    string(REGEX REPLACE "^(#[^\n]*\n)+" "" text "${text}")
+    file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${template})
+endfunction()
+
+# Debian wants documents and man pages gzipped at the highest compression and
+# without a name or time stamp, so that every build gives the same bytes.
+function(pentazo_gzip file)
+    execute_process(COMMAND gzip -9nkf ${file} RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "gzip could not compress ${file}")
+    endif()
+endfunction()
+
+set(docs ${PENTAZO_GENERATED_DIR}/doc)
+pentazo_document(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${docs}/changelog)
+pentazo_gzip(${docs}/changelog)
+pentazo_document(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${docs}/copyright)
+install(FILES ${docs}/changelog.gz ${docs}/copyright DESTINATION ${PENTAZO_DOC_DIR})
+
+foreach(page ${PENTAZO_PROGRAM} pentazo-replay pentazo-advisor)
+    set(man_page ${PENTAZO_GENERATED_DIR}/man/${page}.6)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.6.in ${man_page} @ONLY)
+    pentazo_gzip(${man_page})
+    install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()

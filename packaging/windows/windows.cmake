@@ -6,16 +6,18 @@ if(NOT TARGET ${PENTAZO_PROGRAM})
 endif()
 
 # The target itself is a GUI (WIN32) executable already.
-target_sources(${PENTAZO_PROGRAM} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pentazo.rc)
+# The resource script is the build's copy, with the version filled in.
+target_sources(${PENTAZO_PROGRAM} PRIVATE ${PENTAZO_GENERATED_DIR}/pentazo.rc)
 if(MSVC)
     # The resource script embeds the manifest; the linker's own would clash.
     target_link_options(${PENTAZO_PROGRAM} PRIVATE /MANIFEST:NO)
 endif()
 
 install(TARGETS ${PENTAZO_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
-# The program looks for its help by bare name in the working directory, which
-# a shortcut sets to the program's folder. The compiled help is built from the
+# Help looks for its page by bare name in the working directory first, then
+# beside the program, where it is installed. The compiled help is built from the
 # help page with an HTML Help compiler: Microsoft's HTML Help Workshop on
 # Windows, or chmcmd (Free Pascal) on any system. A Pentazo.chm put into help/
 # by hand is taken as it is.

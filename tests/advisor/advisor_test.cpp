@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stop_token>
 #include <vector>
 
 #include "advisor/dice_multisets.h"
@@ -146,6 +147,40 @@ TEST(RankHolds, EachDifferentHoldOnceUnderTheLowestDieNumbers) {
             EXPECT_FALSE(distinct.count({false, false, false, true, true}));
         }
     }
+}
+
+TEST(HoldValue, IsTheRankedValueOfTheSameDice) {
+    Advisor advisor(NoFuture());
+    Position position;
+    position.rollStep = 3;
+    position.dice = Faces({5, 2, 5, 6, 2});
+    const auto ranked = advisor.RankHolds(position);
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        HoldSet held{};
+        std::multiset<int> faces;
+        for (std::size_t die = 0; die < 5; ++die) {
+            held[die] = (mask >> die) & 1;
+            if (held[die]) faces.insert(position.dice[die]);
+        }
+        // The ranked hold that keeps the same faces, whichever dice show them.
+        const auto same = std::find_if(ranked.begin(), ranked.end(), [&](const HoldChoice& choice) {
+            std::multiset<int> kept;
+            for (std::size_t die = 0; die < 5; ++die) {
+                if (choice.held[die]) kept.insert(position.dice[die]);
+            }
+            return kept == faces;
+        });
+        ASSERT_NE(same, ranked.end());
+        EXPECT_DOUBLE_EQ(advisor.HoldValue(position, held), same->expected) << "mask " << mask;
+    }
+    position.rollStep = 1;
+    EXPECT_THROW(advisor.HoldValue(position, {}), std::logic_error);
+}
+
+TEST(ValueTable, AStopRequestEndsTheBuilding) {
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(ValueTable({}, 1, stop.get_token()), TableBuildStopped);
 }
 
 TEST(RankHolds, OnlyBeforeRollsTwoAndThree) {

@@ -10,6 +10,7 @@
 #include "advisor/play_stats.h"
 #include "advisor/player.h"
 #include "advisor/value_table.h"
+#include "tests/advisor/whole_table.h"
 
 namespace pentazo {
 namespace {
@@ -17,12 +18,8 @@ namespace {
 // The whole table takes seconds; every test here shares one.
 class OptimalPlay : public testing::Test {
 protected:
-    static void SetUpTestSuite() { table_ = std::make_unique<ValueTable>(); }
-    static void TearDownTestSuite() { table_.reset(); }
-    static std::unique_ptr<ValueTable> table_;
+    std::shared_ptr<const ValueTable> table_ = WholeTable();
 };
-
-std::unique_ptr<ValueTable> OptimalPlay::table_;
 
 TEST_F(OptimalPlay, SimulatedMeanMatchesPrediction) {
     AdvisedPlayer player(table_->Future());

@@ -7,13 +7,15 @@
     check_package.py CHECK DIR [ARG...]
         runs one check on the unpacked package (see CHECKS below)
 
-The installed files name absolute paths (/usr/bin/..., the entry's Path=);
+The installed files name absolute paths (/usr/games/..., the entry's Path=);
 the checks look them up under DIR/root. Exit status 77 means a tool that the
 check needs is missing, which the test runner reports as skipped.
 """
 
 import configparser
+import gzip
 import os
+import re
 import pathlib
 import shutil
 import signal
@@ -28,6 +30,11 @@ SKIP = 77
 HELP_FILE = "Pentazo.html"
 MAIN_WINDOW_TITLE = "Halvorn Pentazo"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# Debian's place for the programs of its games section.
+GAMES_DIR = "usr/games"
+# The command-line programs shipped beside the game.
+TOOLS = ("pentazo-replay", "pentazo-advisor")
+LICENSE = "GPL-3+"
 
 
 class CheckFailed(Exception):
@@ -80,14 +87,36 @@ def control_fields(stage):
     return fields
 
 
-def depended_packages(fields):
-    """The package names of Depends, alternatives included, versions dropped."""
-    names = set()
+def depends_list(fields):
+    """The package names of Depends in order, alternatives included, versions dropped."""
+    names = []
     for clause in fields.get("Depends", "").split(","):
         for alternative in clause.split("|"):
             if alternative.strip():
-                names.add(alternative.split("(")[0].split(":")[0].strip())
+                names.append(alternative.split("(")[0].split(":")[0].strip())
     return names
+
+
+def depended_packages(fields):
+    return set(depends_list(fields))
+
+
+def deb822_paragraphs(text):
+    """Paragraphs of a Debian control-style file as dicts; continuation lines
+    are kept, joined by newlines."""
+    paragraphs = []
+    for block in re.split(r"\n\s*\n", text.strip()):
+        fields, key = {}, None
+        for line in block.splitlines():
+            if line[:1] in (" ", "\t") and key:
+                fields[key] += "\n" + line.strip()
+            elif ":" in line:
+                key, value = line.split(":", 1)
+                fields[key] = value.strip()
+            else:
+                raise CheckFailed(f"not a field or a continuation: {line!r}")
+        paragraphs.append(fields)
+    return paragraphs
 
 
 def stage(stage_dir, cpack, cpack_config):
@@ -108,10 +137,14 @@ def check_control(stage_dir, version, program):
     for key, value in expected.items():
         if fields.get(key) != value:
             raise CheckFailed(f"{key}: expected {value!r}, got {fields.get(key)!r}")
-    depends = depended_packages(fields)
-    # Found by dpkg-shlibdeps in the program's own links; the plugins that Qt
+    names = depends_list(fields)
+    twice = sorted({name for name in names if names.count(name) > 1})
+    if twice:
+        raise CheckFailed(f"Depends names {twice} more than once: {fields.get('Depends')!r}")
+    depends = set(names)
+    # Found by dpkg-shlibdeps in the programs' own links; the plugins that Qt
     # loads at run time are checked on the running program.
-    for package in ("libc6", "libstdc++6", "libqt6widgets6"):
+    for package in ("libc6", "libstdc++6", "libqt6widgets6", "libqt6svg6"):
         if package not in depends:
             raise CheckFailed(f"Depends lacks {package}: {fields.get('Depends')!r}")
 
@@ -164,6 +197,71 @@ def check_appstream(stage_dir):
     if f"<id>{entry_path.stem}</id>" not in text or \
             f'<launchable type="desktop-id">{entry_path.name}</launchable>' not in text:
         raise CheckFailed(f"{metainfo.name} does not name {entry_path.name} as its id and launchable")
+
+
+def check_documents(stage_dir):
+    """The copyright file in Debian's machine-readable format, naming the
+    project's licence, and the changelog of a native package whose top entry
+    is this package's version."""
+    need_tools("dpkg-parsechangelog")
+    fields = control_fields(stage_dir)
+    docs = stage_dir / "root/usr/share/doc" / fields["Package"]
+    paragraphs = deb822_paragraphs((docs / "copyright").read_text(encoding="utf-8"))
+    header, rest = paragraphs[0], paragraphs[1:]
+    if header.get("Format") != "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/":
+        raise CheckFailed(f"copyright: no machine-readable Format line: {header}")
+    files = [p for p in rest if "Files" in p]
+    texts = {p["License"].split("\n")[0] for p in rest if "Files" not in p and "License" in p}
+    if not files or any(p.get("License") != LICENSE or not p.get("Copyright") for p in files):
+        raise CheckFailed(f"copyright: every Files paragraph must carry a Copyright and License {LICENSE}")
+    if LICENSE not in texts:
+        raise CheckFailed(f"copyright: no stand-alone License paragraph for {LICENSE}")
+
+    with gzip.open(docs / "changelog.gz", "rb") as packed:
+        (stage_dir / "changelog").write_bytes(packed.read())
+    for field, expected in (("Source", fields["Package"]), ("Version", fields["Version"])):
+        got = run("dpkg-parsechangelog", "-l", stage_dir / "changelog", "-S", field).strip()
+        if got != expected:
+            raise CheckFailed(f"changelog's top entry: {field} {got!r}, expected {expected!r}")
+
+
+def check_programs(stage_dir, version, program):
+    """Every program is in /usr/games with its man page in section 6, which
+    man reads without a warning; the tools answer --help and --version."""
+    need_tools("man")
+    root = stage_dir / "root"
+    if (root / "usr/bin").exists():
+        raise CheckFailed(f"usr/bin holds {sorted(p.name for p in (root / 'usr/bin').iterdir())}")
+    for name in (program, *TOOLS):
+        if not os.access(root / GAMES_DIR / name, os.X_OK):
+            raise CheckFailed(f"{GAMES_DIR}/{name} is not an installed program")
+        page = root / f"usr/share/man/man6/{name}.6.gz"
+        if not page.is_file():
+            raise CheckFailed(f"{name} has no man page {page.relative_to(root)}")
+        shown = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", page],
+                               capture_output=True, text=True, env=dict(os.environ, MANWIDTH="80"))
+        if shown.returncode != 0 or shown.stderr.strip():
+            raise CheckFailed(f"man warns about {page.name}:\n{shown.stderr}")
+    for name in TOOLS:
+        tool = root / GAMES_DIR / name
+        usage = run(tool, "--help")
+        if not usage.startswith(f"usage: {name}"):
+            raise CheckFailed(f"{name} --help printed {usage[:80]!r}")
+        first = run(tool, "--version").splitlines()[0]
+        if not first.endswith(f" {version}"):
+            raise CheckFailed(f"{name} --version printed {first!r}, not version {version}")
+
+
+def check_lintian(stage_dir):
+    """Debian's package checker finds no error and no warning. Its notes
+    (informational tags) are printed for the record."""
+    need_tools("lintian")
+    deb = only_file(stage_dir / "deb", "*.deb")
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", "--display-info",
+                             "--no-tag-display-limit", deb], capture_output=True, text=True)
+    print(result.stdout, end="")
+    if result.returncode != 0:
+        raise CheckFailed(f"lintian ({result.returncode}):\n{result.stdout}{result.stderr}")
 
 
 def mapped_run_time_files(pid):
@@ -282,6 +380,9 @@ CHECKS = {
     "desktop-entry": check_desktop_entry,
     "icons": check_icons,
     "appstream": check_appstream,
+    "documents": check_documents,
+    "programs": check_programs,
+    "lintian": check_lintian,
     "program": check_program,
     "close": check_close,
 }

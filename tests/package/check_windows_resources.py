@@ -10,6 +10,9 @@ information.
 Given a built program, the same is read back from the program instead, and
 its icon (taken out with icoutils' wrestool) must be the script's icon file.
 
+RESOURCE_SCRIPT is the build's copy, written by CMake with the version filled
+in and the icon and the manifest named by their full paths.
+
 Exit status 77 (skipped) when windres or a C preprocessor is missing.
 """
 
@@ -99,9 +102,11 @@ def check_icon(text, icon_file):
         fail(f"{icon_file.name}'s mask makes no pixel transparent")
 
 
-def check_manifest(text):
+def check_manifest(text, project_version):
     manifest = section(text, r"1 24 /\* RT_MANIFEST \*/")
-    for needed in ('name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""',
+    # The program's own identity carries its version, in four parts.
+    own = f'name=""Halvorn.Pentazo"" version=""{project_version}.0""'
+    for needed in (own, 'name=""Microsoft.Windows.Common-Controls"" version=""6.0.0.0""',
                    'level=""asInvoker"" uiAccess=""false""'):
         if needed not in manifest:
             fail(f"the manifest lacks {needed}")
@@ -151,7 +156,7 @@ def main(argv):
     check_icon(text, script.parent / icon.group(1))
     if program:
         check_program_icon(program, script.parent / icon.group(1))
-    check_manifest(text)
+    check_manifest(text, argv[2])
     check_version(text, argv[2])
     print(f"{program or script.name}: icon, manifest and version information as expected")
     return 0

@@ -7,7 +7,9 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSessionManager>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -223,7 +225,7 @@ TEST_F(GameWindowTest, ClickingAPictureHoldsItsDie) {
     EXPECT_EQ(Die(1)->Picture(), ":/dice/face6.svg");
     EXPECT_EQ(Die(2)->Picture(), ":/dice/face2.svg");
     EXPECT_EQ(Die(3)->Picture(), ":/dice/face3.svg");
-    EXPECT_EQ(Die(3)->accessibleName(), "Die 3: three");
+    EXPECT_EQ(Die(3)->accessibleName(), "Die 3: three, held");
 }
 
 TEST_F(GameWindowTest, AClickLeavesTheButtonWithoutTheFocus) {
@@ -256,6 +258,38 @@ TEST_F(GameWindowTest, ClosingAsksOnceTheButtonHasBeenUsed) {
     boxes.Answer(QMessageBox::Yes);
     EXPECT_TRUE(form.close());
     EXPECT_EQ(boxes.Take().size(), 1u);
+}
+
+TEST_F(GameWindowTest, ALogoutThatIsCancelledLeavesTheQuestionInPlace) {
+    dice->Queue({0, 1, 2, 3, 4});
+    Click();
+    // The session manager announces the end of the session; then the logout
+    // is cancelled, which Qt does not pass on.
+    auto* session = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(session, nullptr);
+    emit qGuiApp->commitDataRequest(*session);
+
+    boxes.Answer(QMessageBox::No);
+    form.Exit1->trigger();
+    EXPECT_EQ(boxes.Take().size(), 1u) << "the close question comes back";
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(GameWindowTest, TheEndOfTheSessionClosesWithoutTheQuestion) {
+    dice->Queue({0, 1, 2, 3, 4});
+    Click();
+    // A logout that goes through: the session manager announces it, then has
+    // the application quit from its message loop, and the loop ends.
+    auto* session = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(session, nullptr);
+    emit qGuiApp->commitDataRequest(*session);
+    QTimer::singleShot(0, [] {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(boxes.Take().empty());
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(GameWindowTest, HistoryGrowsPastSevenGamesAndKeepsItsHeaderColumn) {

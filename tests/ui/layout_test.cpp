@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProgressBar>
 #include <memory>
 
@@ -22,7 +25,8 @@ namespace pentazo {
 namespace {
 
 // Where a control sits in its parent; labels that size themselves to their
-// text are held to their top-left corner only.
+// text are held to their top-left corner, and to their height where the
+// layout gives one.
 struct Placement {
     QString name;
     QRect rect;
@@ -30,7 +34,7 @@ struct Placement {
 };
 
 QRect At(int x, int y, int w, int h) { return {x, y, w, h}; }
-Placement Label(const char* name, int x, int y) { return {name, At(x, y, 0, 0), true}; }
+Placement Label(const char* name, int x, int y, int height = 0) { return {name, At(x, y, 0, height), true}; }
 
 std::vector<Placement> MainWindowPlacements() {
     std::vector<Placement> table = {
@@ -76,7 +80,8 @@ void ExpectPlacements(const QWidget& window, const std::vector<Placement>& table
         ASSERT_NE(control, nullptr);
         if (p.sizedToText) {
             EXPECT_EQ(control->pos(), p.rect.topLeft());
-            EXPECT_EQ(control->size(), control->sizeHint());
+            EXPECT_EQ(control->width(), control->sizeHint().width());
+            EXPECT_EQ(control->height(), p.rect.height() > 0 ? p.rect.height() : control->sizeHint().height());
         } else {
             EXPECT_EQ(control->geometry(), p.rect);
         }
@@ -105,10 +110,10 @@ TEST_F(LayoutTest, SecondaryWindowsSitWhereTheLayoutPutsThem) {
     EXPECT_EQ(about.size(), QSize(294, 151));
     ExpectPlacements(about, {{"Panel1", At(6, 9, 282, 101)},
                              {"ProgramIcon", At(16, 24, 49, 49)},
-                             Label("ProductName", 88, 16),
-                             Label("Version", 88, 32),
-                             Label("Copyright", 88, 48),
-                             Label("Label1", 88, 64),
+                             Label("ProductName", 88, 16, 13),
+                             Label("Version", 88, 32, 13),
+                             Label("Copyright", 88, 48, 13),
+                             Label("Label1", 88, 64, 13),
                              {"OKButton", At(110, 116, 75, 25)}});
     TForm3 rolling;
     EXPECT_EQ(rolling.size(), QSize(226, 53));
@@ -120,34 +125,83 @@ TEST_F(LayoutTest, SecondaryWindowsSitWhereTheLayoutPutsThem) {
     ExpectPlacements(history, {{"StringGrid1", At(0, 0, 486, 491)}});
 }
 
-// Fonts as the layout asks for them: family, pixel height, bold, underline,
-// and the text colour where it is not the window's.
+// Fonts as the layout asks for them (family, pixel height, bold, underline,
+// and the text colour where it is not the window's), and the face that
+// actually draws them: Wine's Tahoma, its bitmap "MS Sans Serif" for regular
+// text of that family, Tahoma thickened for bold. A face left unchecked (null)
+// depends on the fonts of the machine.
+enum class In { Main, About, History };
+
 struct ExpectedFont {
+    In window;
     const char* name;
     const char* family;
     int pixels;
     bool bold;
     bool underline;
     const char* colour;
+    const char* face;
+    int facePixels;
 };
 
-TEST_F(LayoutTest, ControlsCarryTheirFontsAndColours) {
+// The bitmap "MS Sans Serif" comes in one size, the 8-point face: a 13-pixel
+// cell with 11 pixels above the baseline, which is what height -11 asks for.
+constexpr int kBitmapCell = 13;
+
+const ExpectedFont kFonts[] = {
+    {In::Main, "Label1", "Verdana", 19, false, false, "#000000", nullptr, 19},
+    {In::Main, "Button1", "Tahoma", 11, true, false, "#ff0000", "Tahoma", 11},
+    {In::Main, "Label2", "MS Sans Serif", 11, false, true, nullptr, "MS Sans Serif", kBitmapCell},
+    {In::Main, "Label3", "MS Sans Serif", 11, false, false, "#000000", "MS Sans Serif", kBitmapCell},
+    {In::Main, "Label5", "MS Sans Serif", 11, false, false, "#ff0000", "MS Sans Serif", kBitmapCell},
+    {In::Main, "Label4", "MS Sans Serif", 16, true, true, "#0000ff", "Tahoma", 16},
+    {In::Main, "StaticText1", "MS Sans Serif", 11, false, false, "#000000", "MS Sans Serif", kBitmapCell},
+    {In::Main, "StaticText16", "MS Sans Serif", 11, false, false, "#000000", "MS Sans Serif", kBitmapCell},
+    {In::Main, "RadioButton1", "Tahoma", 11, false, false, "#ffffff", "Tahoma", 11},
+    {In::Main, "RadioButton7", "Tahoma", 11, false, false, nullptr, "Tahoma", 11},
+    {In::About, "ProductName", "MS Sans Serif", 11, true, false, "#000000", "Tahoma", 11},
+    {In::About, "Version", "MS Sans Serif", 11, false, false, "#000000", "MS Sans Serif", kBitmapCell},
+    {In::About, "Label1", "MS Sans Serif", 11, false, true, "#0000ff", "MS Sans Serif", kBitmapCell},
+    {In::About, "OKButton", "Tahoma", 11, false, false, nullptr, "Tahoma", 11},
+    {In::History, "StringGrid1", "Tahoma", 11, true, false, nullptr, "Tahoma", 11},
+};
+
+// How much ink a text leaves, drawn black on white in the given font.
+double Ink(const QFont& font, const QString& text) {
+    QImage page(QFontMetrics(font).horizontalAdvance(text) + 8, 2 * font.pixelSize() + 8, QImage::Format_Grayscale8);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(4, font.pixelSize() + 4, text);
+    painter.end();
+    double ink = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar* line = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x) ink += 255 - line[x];
+    }
+    return ink / 255;
+}
+
+class FontTest : public LayoutTest {
+protected:
+    QWidget* Find(In window, const char* name) {
+        switch (window) {
+            case In::Main: return form.findChild<QWidget*>(name);
+            case In::About: return about.findChild<QWidget*>(name);
+            case In::History: return form.History().findChild<QWidget*>(name);
+        }
+        return nullptr;
+    }
+
+    TForm2 about{&form};
+};
+
+TEST_F(FontTest, ControlsCarryTheirFontsAndColours) {
     form.show();
-    const ExpectedFont table[] = {
-        {"Label1", "Verdana", 19, false, false, "#000000"},
-        {"Button1", "Tahoma", 11, true, false, "#ff0000"},
-        {"Label2", "MS Sans Serif", 11, false, true, nullptr},
-        {"Label3", "MS Sans Serif", 11, false, false, "#000000"},
-        {"Label5", "MS Sans Serif", 11, false, false, "#ff0000"},
-        {"Label4", "MS Sans Serif", 16, true, true, "#0000ff"},
-        {"StaticText1", "MS Sans Serif", 11, false, false, "#000000"},
-        {"StaticText16", "MS Sans Serif", 11, false, false, "#000000"},
-        {"RadioButton1", "Tahoma", 11, false, false, "#ffffff"},
-        {"RadioButton7", "Tahoma", 11, false, false, nullptr},
-    };
-    for (const ExpectedFont& expected : table) {
+    for (const ExpectedFont& expected : kFonts) {
         SCOPED_TRACE(expected.name);
-        auto* control = form.findChild<QWidget*>(expected.name);
+        QWidget* control = Find(expected.window, expected.name);
         ASSERT_NE(control, nullptr);
         control->ensurePolished();
         const QFont font = control->font();
@@ -155,17 +209,41 @@ TEST_F(LayoutTest, ControlsCarryTheirFontsAndColours) {
         EXPECT_EQ(font.pixelSize(), expected.pixels);
         EXPECT_EQ(font.bold(), expected.bold);
         EXPECT_EQ(font.underline(), expected.underline);
-        // Whatever face stands in, it keeps the pixel height.
-        EXPECT_EQ(QFontInfo(font).pixelSize(), expected.pixels);
+        const QFontInfo face(font);
+        if (expected.face) {
+            EXPECT_EQ(face.family().toStdString(), expected.face);
+        }
+        EXPECT_EQ(face.pixelSize(), expected.facePixels);
         if (expected.colour) {
             EXPECT_EQ(control->palette().color(QPalette::Active, QPalette::WindowText).name().toStdString(),
                       expected.colour);
         }
     }
+    EXPECT_EQ(QFontMetrics(form.StaticText1->font()).ascent(), 11) << "the bitmap face's character height";
     EXPECT_EQ(form.RadioButton1->palette().color(QPalette::Window).name(), "#000000");
     EXPECT_EQ(form.StaticText5->palette().color(QPalette::Window).name(), "#ffffff");
     EXPECT_EQ(form.StaticText5->alignment(), Qt::AlignCenter);
     EXPECT_EQ(form.StaticText5->frameShadow(), QFrame::Sunken);
+}
+
+// A face can call itself bold and still draw regular letters (Wine's Tahoma
+// Bold has regular-weight outlines): the bold texts must leave clearly more
+// ink than the same texts in their face's regular weight.
+TEST_F(FontTest, BoldTextsAreDrawnBold) {
+    for (const ExpectedFont& expected : kFonts) {
+        if (!expected.bold) continue;
+        SCOPED_TRACE(expected.name);
+        QWidget* control = Find(expected.window, expected.name);
+        ASSERT_NE(control, nullptr);
+        control->ensurePolished();
+        const QFont bold = control->font();
+        QFont regular = bold;
+        regular.setBold(false);
+        EXPECT_EQ(QFontInfo(regular).family(), QFontInfo(bold).family());
+        const QString sample = "Halvorn Pentazo Game Total Score";
+        EXPECT_GT(Ink(bold, sample), 1.25 * Ink(regular, sample))
+            << Ink(bold, sample) << " against " << Ink(regular, sample);
+    }
 }
 
 TEST_F(LayoutTest, MenuHasItsItemsAndIconsButNoShortcuts) {
@@ -174,11 +252,9 @@ TEST_F(LayoutTest, MenuHasItsItemsAndIconsButNoShortcuts) {
         const char* caption;
         bool icon;
     };
-    const Item items[] = {{form.New1, "New Game", false},
-                          {form.History1, "History", true},
-                          {form.Exit1, "Exit", true},
-                          {form.PentazoHelp1, "Pentazo Help", true},
-                          {form.AboutPentazo1, "About", true}};
+    const Item items[] = {
+        {form.New1, "New Game", false}, {form.History1, "History", true},          {form.Coach1, "Coach", false},
+        {form.Exit1, "Exit", true},     {form.PentazoHelp1, "Pentazo Help", true}, {form.AboutPentazo1, "About", true}};
     for (const Item& item : items) {
         SCOPED_TRACE(item.caption);
         EXPECT_EQ(item.action->text(), item.caption);
@@ -188,9 +264,10 @@ TEST_F(LayoutTest, MenuHasItsItemsAndIconsButNoShortcuts) {
     EXPECT_EQ(form.Game1->title(), "Game");
     EXPECT_EQ(form.Help1->title(), "Help");
     const auto gameItems = form.Game1->actions();
-    ASSERT_EQ(gameItems.size(), 5);
+    ASSERT_EQ(gameItems.size(), 6);
     EXPECT_TRUE(gameItems[1]->isSeparator());
-    EXPECT_TRUE(gameItems[3]->isSeparator());
+    EXPECT_EQ(gameItems[3], form.Coach1) << "right after History";
+    EXPECT_TRUE(gameItems[4]->isSeparator());
 }
 
 TEST_F(LayoutTest, WindowStartsWithAnEmptySheetAndBlankDice) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 ModalAnswerer::ModalAnswerer() {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Poll);
@@ -36,8 +37,13 @@ void ModalAnswerer::Poll() {
 
     QAbstractButton* answer = box->buttons().value(0);
     if (!answers_.empty()) {
-        if (QAbstractButton* wanted = box->button(answers_.front())) answer = wanted;
+        const Reply reply = answers_.front();
         answers_.pop_front();
+        if (reply.key != Qt::Key_unknown) {
+            QTest::keyClick(box, reply.key);
+            return;
+        }
+        if (QAbstractButton* wanted = box->button(reply.button)) answer = wanted;
     }
     answer->click();
 }

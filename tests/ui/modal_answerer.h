@@ -31,7 +31,9 @@ public:
 
     ModalAnswerer();
 
-    void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    void Answer(QMessageBox::StandardButton button) { answers_.push_back({button, Qt::Key_unknown}); }
+    // The next box is answered by a key pressed in it, as a keyboard does.
+    void AnswerWithKey(Qt::Key key) { answers_.push_back({QMessageBox::NoButton, key}); }
     // Another kind of modal window (an About box, say) is handed to this.
     std::function<void(QWidget*)> onOtherModal;
 
@@ -40,8 +42,13 @@ public:
 private:
     void Poll();
 
+    struct Reply {
+        QMessageBox::StandardButton button;
+        Qt::Key key;  // Qt::Key_unknown for a click on the button
+    };
+
     QTimer timer_;
-    std::deque<QMessageBox::StandardButton> answers_;
+    std::deque<Reply> answers_;
     std::vector<Seen> seen_;
     QPointer<QWidget> lastOther_;  // cleared when that window is destroyed
 };

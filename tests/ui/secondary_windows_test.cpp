@@ -12,11 +12,14 @@
 #include <QUrl>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "headless/scripted_dice.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
+#include "ui/coach_table.h"
+#include "ui/coach_window.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/rolling_dialog.h"
@@ -26,8 +29,9 @@ class UrlCatcher : public QObject {
     Q_OBJECT
 
 public:
-    explicit UrlCatcher(const QStringList& schemes) : schemes_(schemes) {
-        for (const QString& scheme : schemes_) QDesktopServices::setUrlHandler(scheme, this, "open");
+    // A method that does not exist makes the desktop report a failure.
+    explicit UrlCatcher(const QStringList& schemes, const char* method = "open") : schemes_(schemes) {
+        for (const QString& scheme : schemes_) QDesktopServices::setUrlHandler(scheme, this, method);
     }
     ~UrlCatcher() override {
         for (const QString& scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
@@ -57,6 +61,14 @@ TEST(StartUpTest, AFailureToStartIsReportedAndGivesStatusOne) {
     EXPECT_EQ(reports[0].icon, QMessageBox::Critical);
     EXPECT_EQ(reports[0].text, "no screen to show the window on");
     EXPECT_TRUE(reports[1].text.isEmpty()) << "a value that is no exception has no message";
+}
+
+TEST(StartUpTest, NothingOfTheCoachExistsUntilItIsOpened) {
+    TForm1 form(std::make_unique<ScriptedDice>());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.findChild<TForm5*>(), nullptr);
+    EXPECT_EQ(SharedCoachTable(), nullptr) << "no table, no advisor";
 }
 
 TEST(RollingDialogTest, ClosesOnTheFourthTickNotTheThird) {
@@ -92,6 +104,9 @@ TEST(RollingDialogTest, EachRollShowsAFreshModalDialogOverTheMainWindow) {
     dice->Queue({0, 1, 2, 3, 4});
     TForm1 form(std::move(dice));
     form.show();
+    // Settled where the desktop put it, as when a player first clicks it.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
     ModalAnswerer watcher;
     QList<QPoint> centres;
     int shown = 0;
@@ -142,32 +157,90 @@ TEST_F(SecondaryWindowTest, HistoryWindowStartsWithItsHeadersAndOnlyHidesWhenClo
     EXPECT_EQ(history.Cell(0, 17), " Game Total");
 }
 
-TEST_F(SecondaryWindowTest, HelpReportsAMissingFileAndOpensAPresentOne) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    UrlCatcher desktop({"file"});
+// Help in a made-up installation: the player's working folder, and a prefix
+// with the program in bin/ or games/ and its data in share/halvorn-pentazo/.
+const char* const kHelpFolders[] = {"work", "prefix/bin", "prefix/games", "prefix/share/halvorn-pentazo"};
 
+class HelpTest : public SecondaryWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root.isValid());
+        for (const char* folder : kHelpFolders) ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+        ASSERT_TRUE(QDir::setCurrent(Path("work")));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QString Path(const QString& relative) const { return QDir::cleanPath(root.filePath(relative)); }
+    QString Page(const QString& folder) const { return Path(folder + "/Pentazo.html"); }
+    void Put(const QString& folder) {
+        QFile page(Page(folder));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    }
+
+    static constexpr const char* kProblem = "There was a problem opening Pentazo Help! The file may be missing.";
+    QTemporaryDir root;
+    const QString previous = QDir::currentPath();
+};
+
+struct HelpCase {
+    const char* what;
+    const char* program;             // the program's folder
+    std::vector<const char*> pages;  // the folders holding a page
+    const char* opened;              // the folder of the page opened
+};
+
+TEST_F(HelpTest, OpensThePageFromTheWorkingFolderFirstThenFromTheInstallation) {
+    const HelpCase cases[] = {
+        {"working folder first", "prefix/games", {"work", "prefix/share/halvorn-pentazo", "prefix/games"}, "work"},
+        {"installed, program in games",
+         "prefix/games",
+         {"prefix/share/halvorn-pentazo", "prefix/games"},
+         "prefix/share/halvorn-pentazo"},
+        {"installed, program in bin", "prefix/bin", {"prefix/share/halvorn-pentazo"}, "prefix/share/halvorn-pentazo"},
+        {"beside the program", "prefix/bin", {"prefix/bin"}, "prefix/bin"},
+    };
+    for (const HelpCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* folder : kHelpFolders) QFile::remove(Page(folder));
+        for (const char* folder : c.pages) Put(folder);
+        form.SetProgramFolder(Path(c.program));
+        UrlCatcher desktop({"file"});
+        form.PentazoHelp1->trigger();
+        EXPECT_TRUE(boxes.Take().empty());
+        ASSERT_EQ(desktop.urls.size(), 1);
+        EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(Page(c.opened)));
+    }
+}
+
+TEST_F(HelpTest, ReportsAMissingPageAtEveryRequestAndFindsOneAddedLater) {
+    form.SetProgramFolder(Path("prefix/games"));
+    UrlCatcher desktop({"file"});
     form.PentazoHelp1->trigger();
     const auto missing = boxes.Take();
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0].title, "Error");
     EXPECT_EQ(missing[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(missing[0].text, "There was a problem opening Pentazo Help! The file may be missing.");
+    EXPECT_EQ(missing[0].text, kProblem);
     EXPECT_EQ(missing[0].buttons, QStringList{"OK"});
+    EXPECT_EQ(missing[0].defaultButton, "OK");
     EXPECT_TRUE(desktop.urls.isEmpty());
 
-    // The file is looked for afresh at each request.
-    QFile page(folder.filePath("Pentazo.html"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
+    Put("prefix/share/halvorn-pentazo");
     form.PentazoHelp1->trigger();
     EXPECT_TRUE(boxes.Take().empty());
-    ASSERT_EQ(desktop.urls.size(), 1);
-    EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    EXPECT_EQ(desktop.urls.size(), 1);
+}
 
-    QDir::setCurrent(previous);
+TEST_F(HelpTest, APageNothingCanOpenIsReportedByName) {
+    Put("work");
+    UrlCatcher refusing({"file"}, "missingMethod");  // as a desktop with nothing to open the page with
+    form.PentazoHelp1->trigger();
+    const auto failed = boxes.Take();
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].title, "Error");
+    EXPECT_EQ(failed[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(failed[0].text, QString(kProblem) + "\n" + QDir::toNativeSeparators(Page("work")));
+    EXPECT_EQ(failed[0].buttons, QStringList{"OK"});
 }
 
 TEST_F(SecondaryWindowTest, AboutBoxShowsTheProgramAndItsLinkKeepsItOpen) {

@@ -21,6 +21,7 @@
 #include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/ui/watchdog.h"
 #include "tests/robust/ui/widget_view.h"
+#include "ui/coach_window.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 
@@ -44,6 +45,9 @@ constexpr double kYesToExit = 0.1;
 // One run of the program: the main window, its reader and its checker.
 struct MonkeySession {
     explicit MonkeySession(std::uint64_t seed) : form(std::make_unique<RandomDiceSource>(seed)), view(form) {
+        // Help also looks beside the program, where the build puts the page;
+        // the empty working folder stands in for the program's folder too.
+        form.SetProgramFolder(QDir::currentPath());
         form.show();
         checker.Start(view.Read(), &form.Engine().State());
     }
@@ -177,7 +181,7 @@ bool Monkey::Act(std::string& what) {
             break;
         }
         case kMenu: {
-            const int item = Between(0, 5);
+            const int item = Between(0, 6);
             if (item == 0) {
                 what = "Game > New Game";
                 event = PlayerEvent::NewGame;
@@ -194,6 +198,17 @@ bool Monkey::Act(std::string& what) {
                     form.History().close();
                 } else {
                     form.History1->trigger();
+                }
+            } else if (item == 6) {
+                // Once open, the coach follows every event; it must never get in the way.
+                TForm5* coach = form.findChild<TForm5*>();
+                const bool shown = coach != nullptr && coach->isVisible();
+                what = shown ? "close the coach" : "Game > Coach";
+                event = PlayerEvent::Look;
+                if (shown) {
+                    coach->close();
+                } else {
+                    form.Coach1->trigger();
                 }
             } else {
                 what = item == 4 ? "Help > About" : "Help > Pentazo Help";
@@ -223,7 +238,8 @@ TEST(UiMonkey, RandomInputsKeepTheRulesOnTheRealWindow) {
     const auto events = static_cast<long>(EnvNumber("PENTAZO_MONKEY_EVENTS", kDefaultEvents));
     std::printf("monkey: seed %llu (PENTAZO_MONKEY_SEED repeats it), %ld events\n",
                 static_cast<unsigned long long>(seed), events);
-    // Help then finds no help file and says so, instead of starting a viewer.
+    // Help then finds no help file and says so, instead of starting a viewer
+    // (the sessions take this folder for the program's own as well).
     QTemporaryDir emptyDir;
     ASSERT_TRUE(emptyDir.isValid());
     const QString oldDir = QDir::currentPath();

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach's costs on the real window, offscreen: its first opening (the
+// table built on its worker thread, until the advice shows) and its updates
+// after each action of the player, repaint included, against the same
+// actions with no coach open.
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRadioButton>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "headless/scripted_dice.h"
+#include "ui/application.h"
+#include "ui/coach_table.h"
+#include "ui/coach_window.h"
+#include "ui/main_window.h"
+
+namespace pentazo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The main window with nothing modal: no rolling pause, no boxes.
+class QuietForm : public TForm1 {
+public:
+    using TForm1::TForm1;
+    void ShowRollingDialog() override {}
+    void ShowMessage(const std::string&) override {}
+    ModalResult MessageDlg(const std::string&, DialogKind, DialogButtons, ModalResult) override {
+        return ModalResult::Yes;
+    }
+};
+
+// Face indices of a hand that scores in category N (index N - 1).
+constexpr std::array<std::array<std::int32_t, kDiceCount>, kCategoryCount> kScoringHands{{
+    {0, 0, 1, 2, 4},
+    {1, 1, 2, 3, 5},
+    {2, 2, 2, 3, 4},
+    {3, 3, 0, 1, 5},
+    {4, 4, 4, 0, 1},
+    {5, 5, 5, 5, 0},
+    {1, 1, 1, 4, 5},
+    {2, 2, 2, 2, 5},
+    {1, 1, 4, 4, 4},
+    {0, 1, 2, 3, 5},
+    {1, 2, 3, 4, 5},
+    {3, 3, 3, 3, 3},
+    {0, 2, 3, 4, 5},
+}};
+
+// A window with scripted dice, shown offscreen, and its coach open and ready
+// when asked for.
+struct Window {
+    explicit Window(bool coached) {
+        auto made = std::make_unique<ScriptedDice>();
+        dice = made.get();
+        form = std::make_unique<QuietForm>(std::move(made));
+        form->show();
+        if (!coached) return;
+        form->Coach1->trigger();
+        coach = form->findChild<TForm5*>();
+        WaitUntilReady(*coach);
+    }
+
+    static void WaitUntilReady(const TForm5& coach) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (coach.Ready()) loop.quit();
+        });
+        poll.start(1);
+        loop.exec();
+    }
+
+    // The action, then the events it left: the repaint of what changed.
+    template <typename Action>
+    double Timed(Action action) {
+        const auto start = Clock::now();
+        action();
+        QCoreApplication::processEvents();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    QRadioButton* Selector(int n) const { return form->findChild<QRadioButton*>(QString("RadioButton%1").arg(n)); }
+
+    ScriptedDice* dice = nullptr;
+    std::unique_ptr<QuietForm> form;
+    TForm5* coach = nullptr;
+};
+
+// Game > Coach the first time in a run, to the advice shown: the whole table
+// built on the worker threads, then the first advice.
+void BM_CoachFirstOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        SetSharedCoachTable(nullptr);
+        Window window(false);
+        const auto start = Clock::now();
+        window.form->Coach1->trigger();
+        Window::WaitUntilReady(*window.form->findChild<TForm5*>());
+        QCoreApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.counters["worker_threads"] = CoachTableBuilder::WorkerThreads();
+}
+BENCHMARK(BM_CoachFirstOpen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A click on a die before roll 2: the holds ranked again, the player's own judged.
+void BM_HoldClick(benchmark::State& state) {
+    Window window(state.range(0) != 0);
+    window.dice->Queue(kScoringHands[5]);
+    window.form->Button1Click();
+    for (auto _ : state) state.SetIterationTime(window.Timed([&] { window.form->ImageClick(1); }));
+}
+BENCHMARK(BM_HoldClick)->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A selector checked at the scoring step: the categories ranked, the checked one marked.
+void BM_CategoryPick(benchmark::State& state) {
+    Window window(state.range(0) != 0);
+    for (int roll = 0; roll < 3; ++roll) {
+        window.dice->Queue(kScoringHands[6]);
+        window.form->Button1Click();
+    }
+    int n = 0;
+    for (auto _ : state) {
+        QRadioButton* selector = window.Selector(7 + (n++ % 2));
+        state.SetIterationTime(window.Timed([&] { selector->click(); }));
+    }
+}
+BENCHMARK(BM_CategoryPick)->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Whole turns: three roll clicks, a hold, a pick and the scoring click, each
+// judged and advised on; a game ends every thirteen turns. Per action.
+void BM_TurnActions(benchmark::State& state) {
+    Window window(state.range(0) != 0);
+    constexpr int kActions = 6;
+    int turn = 0;
+    for (auto _ : state) {
+        const auto& hand = kScoringHands[static_cast<std::size_t>(turn % kCategoryCount)];
+        double seconds = 0;
+        for (int roll = 1; roll <= 3; ++roll) {
+            window.dice->Queue(hand);
+            seconds += window.Timed([&] { window.form->Button1Click(); });
+            if (roll == 1) seconds += window.Timed([&] { window.form->ImageClick(1); });
+        }
+        QRadioButton* selector = window.Selector(turn % kCategoryCount + 1);
+        seconds += window.Timed([&] { selector->click(); });
+        seconds += window.Timed([&] { window.form->Button1Click(); });
+        state.SetIterationTime(seconds / kActions);
+        ++turn;
+    }
+}
+BENCHMARK(BM_TurnActions)->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pentazo
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    pentazo::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,166 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A throw-away desktop for accessibility checks: a virtual X server, a window
+manager, and a D-Bus session on which the accessibility bus starts when asked
+for. Everything it starts is in one process group, ended as a whole.
+
+As a command it runs another command on such a desktop:
+
+    desktop.py [--timeout SECONDS] COMMAND [ARGUMENTS...]
+
+and exits with the command's status, 77 when a tool is missing (the check
+is then skipped), or 1 when the desktop did not come up or the command ran
+out of time."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+INNER = "PENTAZO_A11Y_DESKTOP"  # set inside the D-Bus session this script makes
+AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class DesktopFailed(Exception):
+    pass
+
+
+def missing_tools():
+    """The tools the desktop needs that are not installed."""
+    missing = [tool for tool in ("Xvfb", "dbus-run-session", "dbus-send", "openbox", "xdotool")
+               if not shutil.which(tool)]
+    if not os.access(AT_SPI_LAUNCHER, os.X_OK):
+        missing.append(AT_SPI_LAUNCHER)
+    return missing
+
+
+def wait_until(condition, seconds, step=0.02):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(step)
+    return condition()
+
+
+def start_x_server():
+    """A virtual X server on a free display; returns it and the display name."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
+                               "800x600x24"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number:
+        server.kill()
+        raise DesktopFailed("Xvfb did not start")
+    return server, f":{number}"
+
+
+def start_accessibility_bus():
+    """Starts the accessibility bus, as a desktop session does at login: Qt
+    looks for it when the program starts and does not wait for it later."""
+    asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--reply-timeout=10000",
+                            "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=15)
+    if asked.returncode != 0 or "unix:" not in asked.stdout:
+        raise DesktopFailed("the accessibility bus did not start: " + asked.stdout.strip())
+
+
+def start_window_manager(display, folder):
+    """A window manager, as a desktop has: it activates new windows and gives
+    the focus back to a window when its dialog closes."""
+    ready = os.path.join(folder, "wm-ready")
+    manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", f"touch {ready}"],
+                               env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    if not wait_until(lambda: os.path.exists(ready) or manager.poll() is not None, 10.0):
+        raise DesktopFailed("the window manager did not start")
+    if manager.poll() is not None:
+        raise DesktopFailed(f"the window manager ended with {manager.returncode}")
+    return manager
+
+
+class Desktop:
+    """Inside the D-Bus session: the X server and the window manager. `env` is
+    the environment a program on this desktop runs with, accessibility on."""
+
+    def __enter__(self):
+        self._folder = tempfile.TemporaryDirectory(prefix="pentazo-a11y-")
+        self._processes = []
+        server, display = start_x_server()
+        self._processes.append(server)
+        self._processes.append(start_window_manager(display, self._folder.name))
+        start_accessibility_bus()
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        os.environ["DISPLAY"] = display
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self._folder.cleanup()
+        return False
+
+
+def run_in_session(argv, timeout):
+    """Runs argv again inside a fresh D-Bus session, in a process group of its
+    own that is ended whole afterwards; returns its exit status."""
+    # A runtime folder of its own: the accessibility bus puts its socket
+    # there, and would otherwise share one in the home folder with every
+    # other session of the same user on the machine.
+    runtime = tempfile.mkdtemp(prefix="pentazo-a11y-run-")
+    child = subprocess.Popen(["dbus-run-session", "--", sys.executable] + argv, start_new_session=True,
+                             env=dict(os.environ, XDG_RUNTIME_DIR=runtime, **{INNER: "1"}))
+    try:
+        return child.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        print(f"FAILED: still running after {timeout} s", file=sys.stderr)
+        return 1
+    finally:
+        # The accessibility bus and its registry were started by the session
+        # bus inside the group; nothing of it outlives the check.
+        try:
+            os.killpg(child.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        child.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def main(argv):
+    timeout = 60.0
+    if len(argv) >= 2 and argv[0] == "--timeout":
+        timeout, argv = float(argv[1]), argv[2:]
+    if not argv:
+        print(__doc__, file=sys.stderr)
+        return 2
+    if os.environ.get(INNER) != "1":
+        missing = missing_tools()
+        if missing:
+            print("skipped: missing " + ", ".join(missing))
+            return SKIP
+        return run_in_session([os.path.abspath(__file__), "--timeout", str(timeout)] + argv, timeout + 10)
+    try:
+        with Desktop() as desktop:
+            return subprocess.run(argv, env=desktop.env, timeout=timeout).returncode
+    except DesktopFailed as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    except subprocess.TimeoutExpired:
+        print(f"FAILED: {argv[0]} still running after {timeout} s", file=sys.stderr)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -17,6 +17,13 @@ pentazo_wine_env() {
     mkdir -p "$(dirname "$WINEPREFIX")"
 }
 
+# Starts Wine's server, kept 5 s after its last program, and its services,
+# making the prefix when there is none, all without the caller's output.
+pentazo_wine_start() {
+    "$(dirname "$PENTAZO_WINE")/wineserver" -p5 </dev/null >/dev/null 2>&1
+    "$PENTAZO_WINE" wineboot </dev/null >/dev/null 2>&1
+}
+
 # A name safe in a path for a Debian package version.
 pentazo_version_tag() {
     printf '%s' "$1" | tr -c 'A-Za-z0-9.+-' '_'

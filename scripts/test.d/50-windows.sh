@@ -23,10 +23,12 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PENTAZO_MINGW_TOOL
 cmake --build build-windows --parallel "$(pentazo_jobs)" --target engine_tests pentazo-replay
 built=$SECONDS
 
-# Console programs: no display, so Wine starts no desktop window.
+# Console programs: no display, so Wine starts no desktop window. Wine's
+# server and services start first, apart from the tests: started by a test,
+# they would hold its output pipes open until they end, seconds later.
 pentazo_wine_env tests
 unset DISPLAY WAYLAND_DISPLAY
-[ -f "$WINEPREFIX/system.reg" ] || "$PENTAZO_WINE" wineboot --init >/dev/null 2>&1
+pentazo_wine_start
 prefix_ready=$SECONDS
 
 ctest --test-dir build-windows --output-on-failure -R '^engine_tests$'

@@ -222,6 +222,7 @@ def main(argv):
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     prefix = pathlib.Path(os.environ["WINEPREFIX"])
+    wineserver = os.path.join(os.path.dirname(wine), "wineserver")
     server, display = start_x_server()
     env = dict(os.environ, DISPLAY=display)
     manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -233,7 +234,10 @@ def main(argv):
     try:
         wait_until(lambda: "window id" in tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=env), 10.0)
         started = time.monotonic()
-        subprocess.run([wine, "wineboot", "--init"], env=env, check=True, capture_output=True)
+        # The server and services start apart from the program, without its output.
+        quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([wineserver, "-p5"], check=True, **quiet)
+        subprocess.run([wine, "wineboot"], check=True, **quiet)
         report(f"prefix ready in {time.monotonic() - started:.1f} s")
         folder = unpack(package, prefix)
         play(wine, folder, screen, env, report)
@@ -242,7 +246,7 @@ def main(argv):
         print(f"the screenshots and the program's output are in {work}", file=sys.stderr)
         return 1
     finally:
-        subprocess.run([os.path.join(os.path.dirname(wine), "wineserver"), "-k"], env=env, capture_output=True)
+        subprocess.run([wineserver, "-k"], env=env, capture_output=True)
         manager.terminate()
         server.terminate()
         manager.wait()

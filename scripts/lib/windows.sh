@@ -14,14 +14,16 @@ pentazo_wine_env() {
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEARCH=win64
-    mkdir -p "$(dirname "$WINEPREFIX")"
 }
 
 # Starts Wine's server, kept 5 s after its last program, and its services,
 # making the prefix when there is none, all without the caller's output.
 pentazo_wine_start() {
-    "$(dirname "$PENTAZO_WINE")/wineserver" -p5 </dev/null >/dev/null 2>&1
-    "$PENTAZO_WINE" wineboot </dev/null >/dev/null 2>&1
+    mkdir -p "$WINEPREFIX"
+    # Fails when a server runs already, which is as good.
+    "$(dirname "$PENTAZO_WINE")/wineserver" -p5 </dev/null >/dev/null 2>&1 || true
+    "$PENTAZO_WINE" wineboot </dev/null >/dev/null 2>&1 ||
+        { echo "wineboot failed in $WINEPREFIX" >&2; return 1; }
 }
 
 # A name safe in a path for a Debian package version.

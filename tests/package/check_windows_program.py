@@ -222,6 +222,7 @@ def main(argv):
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     prefix = pathlib.Path(os.environ["WINEPREFIX"])
+    prefix.mkdir(parents=True, exist_ok=True)
     wineserver = os.path.join(os.path.dirname(wine), "wineserver")
     server, display = start_x_server()
     env = dict(os.environ, DISPLAY=display)
@@ -236,7 +237,7 @@ def main(argv):
         started = time.monotonic()
         # The server and services start apart from the program, without its output.
         quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        subprocess.run([wineserver, "-p5"], check=True, **quiet)
+        subprocess.run([wineserver, "-p5"], **quiet)  # fails when one runs already, which is as good
         subprocess.run([wine, "wineboot"], check=True, **quiet)
         report(f"prefix ready in {time.monotonic() - started:.1f} s")
         folder = unpack(package, prefix)

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "headless/replay_runner.h"
+#include "tools/binary_stdio.h"
 #include "tools/command_line.h"
 
 namespace {
@@ -48,6 +49,7 @@ int BadCall(std::string_view problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pentazo::UseBinaryStdio();
     std::ios::sync_with_stdio(false);
     if (argc > 2) return BadCall("too many arguments");
     const std::string_view argument = argc == 2 ? argv[1] : "-";

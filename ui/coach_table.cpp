@@ -9,7 +9,9 @@
 #include <exception>
 
 #if defined(Q_OS_WIN)
+#ifndef NOMINMAX  // MinGW's C++ library defines it already
 #define NOMINMAX  // std::max below, not the macro
+#endif
 #include <windows.h>
 #elif defined(Q_OS_LINUX)
 #include <sys/resource.h>

@@ -18,20 +18,22 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 # Help looks for its page by bare name in the working directory first, then
 # beside the program, where it is installed. The compiled help is built from the
-# help page when Microsoft's HTML Help Workshop is installed; a Pentazo.chm
-# put into help/ by hand is taken as it is.
+# help page with an HTML Help compiler: Microsoft's HTML Help Workshop on
+# Windows, or chmcmd (Free Pascal) on any system. A Pentazo.chm put into help/
+# by hand is taken as it is.
 set(pentazo_chm ${PROJECT_SOURCE_DIR}/help/Pentazo.chm)
 if(NOT EXISTS ${pentazo_chm})
-    find_program(PENTAZO_HHC hhc PATHS "C:/Program Files (x86)/HTML Help Workshop")
+    find_program(PENTAZO_HHC NAMES hhc chmcmd PATHS "C:/Program Files (x86)/HTML Help Workshop")
     if(PENTAZO_HHC)
         set(pentazo_chm ${CMAKE_CURRENT_BINARY_DIR}/help/Pentazo.chm)
         add_custom_command(OUTPUT ${pentazo_chm}
-            COMMAND ${CMAKE_COMMAND} -DHHC=${PENTAZO_HHC}
-                    -DPROJECT_FILE=${CMAKE_CURRENT_LIST_DIR}/Pentazo.hhp
+            COMMAND ${CMAKE_COMMAND} -DCOMPILER=${PENTAZO_HHC}
+                    -DPROJECT_FILE=${PROJECT_SOURCE_DIR}/help/Pentazo.hhp
                     -DPAGE=${PROJECT_SOURCE_DIR}/help/Pentazo.html
                     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/help
                     -P ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
-            DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Pentazo.hhp ${PROJECT_SOURCE_DIR}/help/Pentazo.html
+            DEPENDS ${PROJECT_SOURCE_DIR}/help/Pentazo.hhp ${PROJECT_SOURCE_DIR}/help/Pentazo.html
+                    ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
             VERBATIM)
         add_custom_target(pentazo_chm ALL DEPENDS ${pentazo_chm})
     endif()
@@ -39,14 +41,44 @@ endif()
 if(EXISTS ${pentazo_chm} OR TARGET pentazo_chm)
     install(FILES ${pentazo_chm} DESTINATION ${CMAKE_INSTALL_BINDIR})
 else()
-    message(STATUS "No Pentazo.chm and no HTML Help Workshop: the help is not installed")
+    message(STATUS "No Pentazo.chm and no HTML Help compiler: the help is not installed")
 endif()
 
-# Copies the Qt DLLs and plugins (platform, SVG image and icon engine, style)
-# next to the installed executable. Qt's deploy settings are directory-scoped,
-# so Qt is looked up here too.
-find_package(Qt6 REQUIRED COMPONENTS Core)
-if(COMMAND qt_generate_deploy_app_script)
+# The Qt DLLs and plugins (platform, style, SVG image format and icon engine)
+# go next to the installed executable. Qt's deploy settings are
+# directory-scoped, so Qt is looked up here too.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg)
+if(CMAKE_CROSSCOMPILING)
+    # Qt's deploy tool runs only on Windows: here the DLLs the program and the
+    # plugins import are found with objdump, in Qt's and MinGW's folders
+    # (deploy_dlls.cmake).
+    set(pentazo_plugins
+        platforms Qt6::QWindowsIntegrationPlugin
+        styles Qt6::QWindowsVistaStylePlugin
+        imageformats Qt6::QSvgPlugin
+        iconengines Qt6::QSvgIconPlugin)
+    set(pentazo_dll_dirs $<TARGET_FILE_DIR:Qt6::Core> $<TARGET_FILE_DIR:Qt6::Svg>)
+    foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                        OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)
+        get_filename_component(runtime_dir "${runtime_path}" DIRECTORY)
+        list(APPEND pentazo_dll_dirs ${runtime_dir})
+    endforeach()
+    set(pentazo_plugin_files)
+    while(pentazo_plugins)
+        list(POP_FRONT pentazo_plugins folder plugin)
+        install(FILES $<TARGET_FILE:${plugin}> DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder})
+        list(APPEND pentazo_plugin_files $<TARGET_FILE:${plugin}>)
+    endwhile()
+    install(CODE "
+        set(OBJDUMP \"${CMAKE_OBJDUMP}\")
+        set(STRIP \"${CMAKE_STRIP}\")
+        set(PROGRAMS \"$<TARGET_FILE:${PENTAZO_PROGRAM}>;${pentazo_plugin_files}\")
+        set(DLL_DIRS \"${pentazo_dll_dirs}\")
+        set(DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+        include(\"${CMAKE_CURRENT_LIST_DIR}/deploy_dlls.cmake\")
+    ")
+elseif(COMMAND qt_generate_deploy_app_script)
     if(Qt6_VERSION VERSION_GREATER_EQUAL 6.5)
         qt_generate_deploy_app_script(TARGET ${PENTAZO_PROGRAM}
             OUTPUT_SCRIPT pentazo_deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)

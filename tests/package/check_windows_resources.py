@@ -5,7 +5,10 @@ back and checks the program's identity in it: the icon MAINICON (one 48 x 48
 image in 256 colours with a transparency mask), the manifest and the version
 information.
 
-    check_windows_resources.py RESOURCE_SCRIPT PROJECT_VERSION
+    check_windows_resources.py RESOURCE_SCRIPT PROJECT_VERSION [PROGRAM.exe]
+
+Given a built program, the same is read back from the program instead, and
+its icon (taken out with icoutils' wrestool) must be the script's icon file.
 
 RESOURCE_SCRIPT is the build's copy, written by CMake with the version filled
 in and the icon and the manifest named by their full paths.
@@ -43,6 +46,33 @@ def compile_and_decompile(script):
         back = subprocess.run([WINDRES, "-J", "coff", "-O", "rc", "-i", obj],
                               capture_output=True, text=True, check=True)
     return back.stdout
+
+
+def read_back_program(program):
+    """The resources of a built program, as windres writes them back."""
+    back = subprocess.run([WINDRES, "-O", "rc", "-i", program], capture_output=True, text=True)
+    if back.returncode != 0:
+        fail(f"windres could not read the resources of {program}:\n{back.stderr}")
+    return back.stdout
+
+
+def icon_images(data):
+    """An icon file's directory entries with the bytes of each image."""
+    _, _, count = struct.unpack_from("<HHH", data, 0)
+    images = []
+    for index in range(count):
+        entry = data[6 + 16 * index:6 + 16 * (index + 1)]
+        size, offset = struct.unpack_from("<II", entry, 8)
+        images.append((entry[:8], data[offset:offset + size]))
+    return images
+
+
+def check_program_icon(program, icon_file):
+    with tempfile.TemporaryDirectory() as work:
+        extracted = pathlib.Path(work) / "MAINICON.ico"
+        subprocess.run(["wrestool", "-x", "--type=14", "--name=MAINICON", "-o", extracted, program], check=True)
+        if not extracted.is_file() or icon_images(extracted.read_bytes()) != icon_images(icon_file.read_bytes()):
+            fail(f"the icon MAINICON of {program} is not {icon_file.name}")
 
 
 def section(text, header):
@@ -109,22 +139,26 @@ def check_version(text, project_version):
 
 
 def main(argv):
-    if len(argv) != 3:
+    if len(argv) not in (3, 4):
         print(__doc__, file=sys.stderr)
         return 2
-    missing = [tool for tool in (WINDRES, "cpp") if shutil.which(tool) is None]
+    program = argv[3] if len(argv) == 4 else None
+    needed = (WINDRES, "wrestool") if program else (WINDRES, "cpp")
+    missing = [tool for tool in needed if shutil.which(tool) is None]
     if missing:
         print(f"skipped: {', '.join(missing)} not installed")
         return SKIP
     script = pathlib.Path(argv[1]).resolve()
-    text = compile_and_decompile(script)
+    text = read_back_program(program) if program else compile_and_decompile(script)
     icon = re.search(r'^MAINICON\s+ICON\s+"([^"]+)"', script.read_text(encoding="utf-8"), re.MULTILINE)
     if not icon:
         fail(f"{script.name} names no MAINICON file")
     check_icon(text, script.parent / icon.group(1))
+    if program:
+        check_program_icon(program, script.parent / icon.group(1))
     check_manifest(text, argv[2])
     check_version(text, argv[2])
-    print(f"{script.name}: icon, manifest and version information as expected")
+    print(f"{program or script.name}: icon, manifest and version information as expected")
     return 0
 
 

@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the Windows package under Wine on a virtual X server with a window
+manager, as a player would, and checks what shows:
+
+- the package, unpacked on drive C: (Wine's drive Z: to the host's files is
+  taken away, so that nothing outside the package is found), starts and shows
+  the window "Halvorn Pentazo" with a client area 354 pixels wide;
+- a click on Roll shows the rolling dialog, and then the five dice drawn;
+- Help > Pentazo Help with Pentazo.chm in the working folder: what opens is
+  reported (Wine's help viewer, the error box, or nothing);
+- a close request asks "Are you sure you want to exit Pentazo?"; Yes, the
+  default button, ends the program with exit status 0.
+
+    check_windows_program.py WINE PACKAGE.zip WORK_DIR
+
+WINEPREFIX and the other Wine settings come from the environment. The
+screenshots (the main window cropped with its frame, and each step) go into
+WORK_DIR.
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import time
+import zipfile
+
+import x11_window
+
+MAIN_TITLE = "Halvorn Pentazo"
+CLIENT_WIDTH = 354
+CLIENT_HEIGHT_BELOW_MENU = 451
+# Where the window's layout puts the Roll button's middle and the five die
+# pictures (38 x 38, in their panels in the dice box), below the menu bar.
+ROLL_BUTTON = (7 + 220 + 75 // 2, 104 + 20 + 25 // 2)
+DIE_PICTURES = [(7 + panel_x + 1, 8 + 16 + 1) for panel_x in (23, 87, 149, 213, 277)]
+DIE_SIZE = 38
+HELP_MENU_TITLE_X = 62
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def tool(*command, env, check=True):
+    return subprocess.run(command, env=env, capture_output=True, text=True, check=check).stdout
+
+
+def wait_until(condition, seconds, step=0.05):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(step)
+    return condition()
+
+
+def start_x_server():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number:
+        server.kill()
+        raise CheckFailed("Xvfb did not start")
+    return server, f":{number}"
+
+
+class Screen:
+    def __init__(self, env, work):
+        self.env, self.work = env, work
+
+    def windows(self):
+        """Shown top-level windows with a title, as {id: title}."""
+        found = tool("xdotool", "search", "--onlyvisible", "--name", ".", env=self.env, check=False).split()
+        titles = {}
+        for window in found:
+            title = tool("xdotool", "getwindowname", window, env=self.env, check=False).strip()
+            if title:
+                titles[window] = title
+        return titles
+
+    def titled(self, title):
+        """Shown windows with exactly this title; quick enough to catch the rolling dialog."""
+        pattern = "^" + "".join("\\" + c if c in ".[]()*+?{}|^$\\" else c for c in title) + "$"
+        found = tool("xdotool", "search", "--onlyvisible", "--name", pattern, env=self.env, check=False).split()
+        return [w for w in found if tool("xdotool", "getwindowname", w, env=self.env, check=False).strip() == title]
+
+    def geometry(self, window):
+        """Absolute x, y and the size of a window's client area."""
+        info = tool("xwininfo", "-id", window, env=self.env)
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return tuple(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                                    "Height"))
+
+    def frame_extents(self, window):
+        """Left, right, top and bottom of the window manager's frame."""
+        text = tool("xprop", "-id", window, "_NET_FRAME_EXTENTS", env=self.env, check=False)
+        if "=" not in text:
+            return 0, 0, 0, 0
+        return tuple(int(part) for part in text.split("=", 1)[1].split(","))
+
+    def shot(self, name, area=None):
+        path = self.work / f"{name}.png"
+        tool("import", "-window", "root", str(path), env=self.env)
+        if area:
+            x, y, width, height = area
+            tool("convert", str(path), "-crop", f"{width}x{height}+{x}+{y}", "+repage", str(path), env=self.env)
+        return path
+
+    def click(self, window, x, y):
+        tool("xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1", env=self.env)
+
+    def keys(self, *names):
+        tool("xdotool", "key", "--delay", "80", *names, env=self.env)
+
+
+def colour_count(picture, env):
+    return int(tool("identify", "-format", "%k", str(picture), env=env))
+
+
+def unpack(package, prefix):
+    """The package's folder on drive C:, and no Z: drive."""
+    (prefix / "dosdevices" / "z:").unlink(missing_ok=True)
+    drive_c = prefix / "drive_c"
+    with zipfile.ZipFile(package) as archive:
+        top = archive.namelist()[0].split("/")[0]
+        shutil.rmtree(drive_c / top, ignore_errors=True)
+        archive.extractall(drive_c)
+    return drive_c / top
+
+
+def play(wine, folder, screen, env, report):
+    log = (screen.work / "program.log").open("w")
+    program = subprocess.Popen([wine, "halvorn-pentazo.exe"], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                               stdout=log, stderr=subprocess.STDOUT)
+    try:
+        started = time.monotonic()
+        main = wait_until(lambda: program.poll() is not None or screen.titled(MAIN_TITLE), 90.0, 0.2)
+        if program.poll() is not None or not main:
+            raise CheckFailed(f"no window {MAIN_TITLE!r} came up (program status {program.poll()})")
+        main = main[0]
+        report(f"the window {MAIN_TITLE!r} came up {time.monotonic() - started:.1f} s after the start")
+        time.sleep(1.0)
+        x, y, width, height = screen.geometry(main)
+        menu_bar = height - CLIENT_HEIGHT_BELOW_MENU
+        report(f"client area {width} x {height} ({CLIENT_HEIGHT_BELOW_MENU} below a menu bar of {menu_bar})")
+        if width != CLIENT_WIDTH:
+            raise CheckFailed(f"the client area is {width} pixels wide, not {CLIENT_WIDTH}")
+        left, right, top, bottom = screen.frame_extents(main)
+        window_area = (x - left, y - top, width + left + right, height + top + bottom)
+        dice = [(x + die_x, y + menu_bar + die_y, DIE_SIZE, DIE_SIZE) for die_x, die_y in DIE_PICTURES]
+        screen.shot("1-started")
+
+        # Roll: the rolling dialog comes and goes, and the dice are drawn.
+        screen.click(main, ROLL_BUTTON[0], menu_bar + ROLL_BUTTON[1])
+        if not wait_until(lambda: screen.titled("Rolling..."), 5.0, 0.02):
+            raise CheckFailed("no rolling dialog after a click on Roll")
+        report("a click on Roll showed the rolling dialog 'Rolling...'")
+        if not wait_until(lambda: not screen.titled("Rolling..."), 10.0):
+            raise CheckFailed("the rolling dialog did not close by itself")
+        time.sleep(0.5)
+        screen.shot("2-rolled")
+        # A drawn face has its pips and edges; a blank picture is one colour.
+        colours = [colour_count(screen.shot(f"2-rolled-die{n}", die), env) for n, die in enumerate(dice, 1)]
+        if min(colours) < 3:
+            raise CheckFailed(f"after the roll some die pictures are blank (colours in each: {colours})")
+        report(f"the five dice are drawn after the roll (colours in each picture: {colours})")
+        screen.shot("main-window", window_area)
+
+        # Help > Pentazo Help, with Pentazo.chm in the working folder.
+        known = set(screen.windows())
+        screen.click(main, HELP_MENU_TITLE_X, menu_bar // 2)
+        time.sleep(0.5)
+        screen.keys("Down", "Return")
+        opened = wait_until(lambda: {w: t for w, t in screen.windows().items() if w not in known}, 20.0, 0.2)
+        screen.shot("3-help")
+        if opened:
+            report(f"Help > Pentazo Help opened: {sorted(set(opened.values()))}")
+        else:
+            report("Help > Pentazo Help opened no window within 20 s")
+        for window, title in opened.items():
+            if title == "Error":
+                screen.keys("Return")
+            else:
+                tool("xdotool", "windowactivate", "--sync", window, "key", "alt+F4", env=env, check=False)
+        wait_until(lambda: not any(w in screen.windows() for w in opened), 10.0)
+
+        # Close: the question, answered with Return on its default button, Yes.
+        display = x11_window.Display(env["DISPLAY"])
+        try:
+            display.request_close(int(main))
+        finally:
+            display.close()
+        if not wait_until(lambda: screen.titled("Confirm"), 10.0):
+            raise CheckFailed("a close request after a roll asked no question")
+        screen.shot("4-close-question")
+        report("a close request asked its question in the box 'Confirm'")
+        screen.keys("Return")
+        if not wait_until(lambda: program.poll() is not None, 20.0):
+            raise CheckFailed("the program is still running after Yes to the close question")
+        if program.returncode != 0:
+            raise CheckFailed(f"the program ended with exit status {program.returncode}")
+        report("Yes ended the program with exit status 0")
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        log.close()
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    wine, package, work = argv[1], pathlib.Path(argv[2]), pathlib.Path(argv[3]).resolve()
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    prefix = pathlib.Path(os.environ["WINEPREFIX"])
+    prefix.mkdir(parents=True, exist_ok=True)
+    wineserver = os.path.join(os.path.dirname(wine), "wineserver")
+    server, display = start_x_server()
+    env = dict(os.environ, DISPLAY=display)
+    manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    screen = Screen(env, work)
+
+    def report(line):
+        print(f"[figures] wine: {line}", flush=True)
+
+    try:
+        wait_until(lambda: "window id" in tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=env), 10.0)
+        started = time.monotonic()
+        # The server and services start apart from the program, without its output.
+        quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([wineserver, "-p5"], **quiet)  # fails when one runs already, which is as good
+        subprocess.run([wine, "wineboot"], check=True, **quiet)
+        report(f"prefix ready in {time.monotonic() - started:.1f} s")
+        folder = unpack(package, prefix)
+        play(wine, folder, screen, env, report)
+    except CheckFailed as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        print(f"the screenshots and the program's output are in {work}", file=sys.stderr)
+        return 1
+    finally:
+        subprocess.run([wineserver, "-k"], env=env, capture_output=True)
+        manager.terminate()
+        server.terminate()
+        manager.wait()
+        server.wait()
+    print(f"the screenshots are in {work}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

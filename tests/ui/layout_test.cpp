@@ -95,7 +95,7 @@ void ExpectPlacements(const QWidget& window, const std::vector<Placement>& table
         if (!p.caption.isEmpty()) {
             const auto* button = qobject_cast<const QAbstractButton*>(control);
             ASSERT_NE(button, nullptr) << "a caption on a control that is no button";
-            EXPECT_EQ(button->text(), p.caption);
+            EXPECT_EQ(button->text().toStdString(), p.caption.toStdString());
         }
     }
 }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture box: SVG drawing and click counting.
+// The picture box: SVG (or bitmap) drawing and click counting.
 
 #include "ui/picture_box.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace pentazo {
 namespace {
@@ -28,15 +27,33 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
 void PictureBox::SetPicture(const QString& resource) {
     if (resource == picture_) return;
     picture_ = resource;
+#ifdef PENTAZO_HAVE_SVG
     if (!picture_.isEmpty()) renderer_.load(picture_);
+#else
+    image_ = picture_.isEmpty() ? QImage() : QImage(picture_);
+    scaled_ = QPixmap();
+#endif
     update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isEmpty()) return;
     QPainter painter(this);
+#ifdef PENTAZO_HAVE_SVG
     painter.setRenderHint(QPainter::Antialiasing);
     renderer_.render(&painter, QRectF(rect()));
+#else
+    if (image_.isNull()) return;
+    // Shrunk once per size by QImage, which averages the pixels it drops; a
+    // smoothly transformed paint would only sample them, and ragged edges show.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (scaled_.size() != pixels) {
+        scaled_ = QPixmap::fromImage(image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_.setDevicePixelRatio(ratio);
+    }
+    painter.drawPixmap(rect(), scaled_);
+#endif
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }

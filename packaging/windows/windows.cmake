@@ -46,18 +46,25 @@ endif()
 
 # The Qt DLLs and plugins (platform, style, SVG image format and icon engine)
 # go next to the installed executable. Qt's deploy settings are
-# directory-scoped, so Qt is looked up here too.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg)
+# directory-scoped, so Qt is looked up here too; a cross build may lack Qt SVG,
+# as the program's own (ui/CMakeLists.txt) does.
+if(CMAKE_CROSSCOMPILING)
+    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets OPTIONAL_COMPONENTS Svg)
+else()
+    find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Svg)
+endif()
 if(CMAKE_CROSSCOMPILING)
     # Qt's deploy tool runs only on Windows: here the DLLs the program and the
     # plugins import are found with objdump, in Qt's and MinGW's folders
     # (deploy_dlls.cmake).
     set(pentazo_plugins
         platforms Qt6::QWindowsIntegrationPlugin
-        styles Qt6::QWindowsVistaStylePlugin
-        imageformats Qt6::QSvgPlugin
-        iconengines Qt6::QSvgIconPlugin)
-    set(pentazo_dll_dirs $<TARGET_FILE_DIR:Qt6::Core> $<TARGET_FILE_DIR:Qt6::Svg>)
+        styles Qt6::QWindowsVistaStylePlugin)
+    set(pentazo_dll_dirs $<TARGET_FILE_DIR:Qt6::Core>)
+    if(TARGET Qt6::Svg)
+        list(APPEND pentazo_plugins imageformats Qt6::QSvgPlugin iconengines Qt6::QSvgIconPlugin)
+        list(APPEND pentazo_dll_dirs $<TARGET_FILE_DIR:Qt6::Svg>)
+    endif()
     foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
                         OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -7,6 +7,8 @@ manager, as a player would, and checks what shows:
   taken away, so that nothing outside the package is found), starts and shows
   the window "Halvorn Pentazo" with a client area 354 pixels wide;
 - a click on Roll shows the rolling dialog, and then the five dice drawn;
+- dice 1 and 3, held by clicks on their pictures, stay as they were on the
+  next roll (the window is photographed then: main-window.png);
 - Help > Pentazo Help with Pentazo.chm in the working folder: what opens is
   reported (Wine's help viewer, the error box, or nothing);
 - a close request asks "Are you sure you want to exit Pentazo?"; Yes, the
@@ -124,6 +126,23 @@ def colour_count(picture, env):
     return int(tool("identify", "-format", "%k", str(picture), env=env))
 
 
+def same_picture(first, second, env):
+    """Whether two screenshots have the same pixels (ImageMagick counts those that differ)."""
+    counted = subprocess.run(["compare", "-metric", "AE", str(first), str(second), "null:"], env=env,
+                             capture_output=True, text=True)
+    return counted.stderr.strip() == "0"
+
+
+def roll(screen, main, menu_bar):
+    """A click on Roll; the rolling dialog comes and goes by itself."""
+    screen.click(main, ROLL_BUTTON[0], menu_bar + ROLL_BUTTON[1])
+    if not wait_until(lambda: screen.titled("Rolling..."), 5.0, 0.02):
+        raise CheckFailed("no rolling dialog after a click on Roll")
+    if not wait_until(lambda: not screen.titled("Rolling..."), 10.0):
+        raise CheckFailed("the rolling dialog did not close by itself")
+    time.sleep(0.5)
+
+
 def unpack(package, prefix):
     """The package's folder on drive C:, and no Z: drive."""
     (prefix / "dosdevices" / "z:").unlink(missing_ok=True)
@@ -158,19 +177,26 @@ def play(wine, folder, screen, env, report):
         screen.shot("1-started")
 
         # Roll: the rolling dialog comes and goes, and the dice are drawn.
-        screen.click(main, ROLL_BUTTON[0], menu_bar + ROLL_BUTTON[1])
-        if not wait_until(lambda: screen.titled("Rolling..."), 5.0, 0.02):
-            raise CheckFailed("no rolling dialog after a click on Roll")
+        roll(screen, main, menu_bar)
         report("a click on Roll showed the rolling dialog 'Rolling...'")
-        if not wait_until(lambda: not screen.titled("Rolling..."), 10.0):
-            raise CheckFailed("the rolling dialog did not close by itself")
-        time.sleep(0.5)
         screen.shot("2-rolled")
         # A drawn face has its pips and edges; a blank picture is one colour.
-        colours = [colour_count(screen.shot(f"2-rolled-die{n}", die), env) for n, die in enumerate(dice, 1)]
+        first = [screen.shot(f"2-rolled-die{n}", die) for n, die in enumerate(dice, 1)]
+        colours = [colour_count(picture, env) for picture in first]
         if min(colours) < 3:
             raise CheckFailed(f"after the roll some die pictures are blank (colours in each: {colours})")
         report(f"the five dice are drawn after the roll (colours in each picture: {colours})")
+
+        # Dice 1 and 3 held by clicks on their pictures stay as they were on
+        # the next roll; the window is photographed then, in mid-turn.
+        for die_x, die_y in (DIE_PICTURES[0], DIE_PICTURES[2]):
+            screen.click(main, die_x + DIE_SIZE // 2, menu_bar + die_y + DIE_SIZE // 2)
+            time.sleep(0.3)
+        roll(screen, main, menu_bar)
+        changed = [n for n in (1, 3) if not same_picture(first[n - 1], screen.shot(f"3-held-die{n}", dice[n - 1]), env)]
+        if changed:
+            raise CheckFailed(f"held dice {changed} changed on the second roll")
+        report("dice 1 and 3, held by clicks on their pictures, stayed as they were on the second roll")
         screen.shot("main-window", window_area)
 
         # Help > Pentazo Help, with Pentazo.chm in the working folder.

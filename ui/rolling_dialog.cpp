@@ -11,14 +11,14 @@
 
 namespace pentazo {
 
-TForm3::TForm3(QWidget* parent)
+TForm3::TForm3(QWidget* parent, std::chrono::milliseconds tick)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       Timer1(new QTimer(this)) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     setFixedSize(size());
     Timer1->setObjectName("Timer1");
-    Timer1->setInterval(kTickInterval);
+    Timer1->setInterval(tick);
     connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
     FormCreate();
     CentreWindow(this, parent ? parent->window() : nullptr);

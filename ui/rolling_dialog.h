@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <chrono>
 
 #include "ui_rolling_dialog.h"
 
@@ -16,11 +17,13 @@ class TForm3 : public QDialog, public Ui::TForm3 {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
-
-    static constexpr int kTickInterval = 50;  // milliseconds
+    static constexpr std::chrono::milliseconds kTickInterval{50};
     static constexpr int kStep = 50;
     static constexpr int kClosingTick = 3;  // ticks handled before the closing one
+
+    // Tests that are not about the pause itself may shorten its ticks; the
+    // program always uses kTickInterval.
+    explicit TForm3(QWidget* parent = nullptr, std::chrono::milliseconds tick = kTickInterval);
 
     QTimer* Timer1;
 

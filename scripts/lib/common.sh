@@ -46,3 +46,38 @@ pentazo_ensure_packages() {
 pentazo_jobs() {
     nproc 2>/dev/null || echo 2
 }
+
+# The main build in build/: what scripts/test builds and tests, and what the
+# stages that reuse it (valgrind) run. A warning fails it.
+PENTAZO_MAIN_BUILD_OPTIONS=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+# Configures build/ unless it is there already.
+pentazo_configure_main_build() {
+    [ -f "$PENTAZO_ROOT/build/build.ninja" ] && return 0
+    cmake -S "$PENTAZO_ROOT" -B "$PENTAZO_ROOT/build" "${PENTAZO_MAIN_BUILD_OPTIONS[@]}"
+}
+
+# Runs a command and says how long it took, in wall time and in CPU time
+# (steadier on a shared machine), with the load average at its end:
+# "[time] LABEL: N s (CPU C s, load L)". With PENTAZO_TIME_LOG set, the line
+# is also added to that file for a summary.
+pentazo_timed() {
+    local label=$1 started=$SECONDS status=0 cpu line before after
+    shift
+    # `times` must run in this shell, not in a subshell, to see its children.
+    before=$(mktemp)
+    after=$(mktemp)
+    times >"$before"
+    "$@" || status=$?
+    times >"$after"
+    cpu=$(awk 'FNR == 2 { split($1 " " $2, t, /[ms ]+/); c = 60 * t[1] + t[2] + 60 * t[3] + t[4];
+                          if (FILENAME == ARGV[1]) a = c; else b = c }
+               END { printf "%.0f", b - a }' "$before" "$after")
+    rm -f "$before" "$after"
+    line="[time] $label: $((SECONDS - started)) s (CPU $cpu s, load $(cut -d' ' -f1 /proc/loadavg))"
+    [ "$status" -eq 0 ] || line+=" FAILED"
+    echo "$line"
+    if [ -n "${PENTAZO_TIME_LOG:-}" ]; then echo "$line" >>"$PENTAZO_TIME_LOG"; fi
+    return "$status"
+}

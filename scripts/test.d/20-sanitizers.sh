@@ -8,13 +8,14 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
 
-pentazo_ensure_packages build ui test package
+pentazo_ensure_packages build ui test package a11y
 
-started=$SECONDS
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPENTAZO_SANITIZE=ON \
-    -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
-cmake --build build-asan --parallel "$(pentazo_jobs)"
-built=$SECONDS
+# -O1 -g1: the sanitizers' usual optimisation, and line tables enough for
+# their stack traces; it compiles in about half the time of -O2 -g. Only what
+# ctest runs is built (pentazo_tests): no package, screenshot or benchmarks.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPENTAZO_SANITIZE=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
+pentazo_timed "sanitizers: build" cmake --build build-asan --parallel "$(pentazo_jobs)" --target pentazo_tests
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -23,7 +24,6 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export PENTAZO_ROBUST_GAMES=${PENTAZO_ROBUST_GAMES:-10000}
 # Leaks inside third-party libraries only; never for the project's code.
 export LSAN_OPTIONS=suppressions=$PENTAZO_ROOT/scripts/suppressions/lsan.supp:print_suppressions=0
-QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --parallel "$(pentazo_jobs)"
+QT_QPA_PLATFORM=offscreen pentazo_timed "sanitizers: ctest" ctest --test-dir build-asan --output-on-failure --parallel "$(pentazo_jobs)"
 
 grep -h '^\[figures\]' build-asan/Testing/Temporary/LastTest.log | sed 's/^\[figures\]/[figures] (sanitizers)/' || true
-echo "sanitizer build: $((built - started)) s to build, $((SECONDS - built)) s to test"

@@ -3,7 +3,8 @@
 # Fuzzes pentazo-replay's script reader with libFuzzer for a bounded time,
 # starting from the real scripts in fuzz/corpus/. The target is built with
 # clang into build-fuzz/, apart from the main g++ build. A crash, a hang, a
-# sanitizer report or a broken promise of the reader fails the run.
+# sanitizer report or a broken promise of the reader fails the run. The clang
+# is named with its version, the one whose runtime libraries are installed.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
@@ -11,9 +12,9 @@ cd "$PENTAZO_ROOT"
 pentazo_ensure_packages build robust
 
 seconds=${PENTAZO_FUZZ_SECONDS:-45}
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++-14 \
     -DPENTAZO_BUILD_FUZZ=ON -DPENTAZO_BUILD_UI=OFF -DPENTAZO_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz --parallel "$(pentazo_jobs)" --target replay_fuzz
+pentazo_timed "fuzz: build" cmake --build build-fuzz --parallel "$(pentazo_jobs)" --target replay_fuzz
 
 # New inputs go to a scratch corpus; the committed one is only read.
 work=$(mktemp -d)

@@ -8,14 +8,13 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
 
-pentazo_ensure_packages robust
+pentazo_ensure_packages build ui test robust
 
 games=${PENTAZO_VALGRIND_GAMES:-300}
 seed=${PENTAZO_VALGRIND_SEED:-7}
-if [ ! -x build/bin/pentazo-replay ] || [ ! -x build/bin/pentazo-long-script ]; then
-    echo "build/ has no pentazo-replay or pentazo-long-script; run scripts/test first" >&2
-    exit 1
-fi
+# The main build's programs, brought up to date (a no-op after scripts/test).
+pentazo_configure_main_build >/dev/null
+cmake --build build --parallel "$(pentazo_jobs)" --target pentazo-replay pentazo-long-script
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control's place, size, font and colour, and the menu, against one table.
+// Every control's place, size, font and colour, the selectors' captions, and the menu, against one table.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <memory>
 
+#include "engine/category.h"
 #include "headless/scripted_dice.h"
 #include "ui/about_box.h"
 #include "ui/history_window.h"
@@ -26,11 +28,13 @@ namespace {
 
 // Where a control sits in its parent; labels that size themselves to their
 // text are held to their top-left corner, and to their height where the
-// layout gives one.
+// layout gives one. A caption, where given, is the text the player reads on
+// the control.
 struct Placement {
     QString name;
     QRect rect;
     bool sizedToText = false;
+    QString caption = {};
 };
 
 QRect At(int x, int y, int w, int h) { return {x, y, w, h}; }
@@ -66,8 +70,11 @@ std::vector<Placement> MainWindowPlacements() {
         const bool left = n <= 6;
         const int row = left ? n - 1 : n - 7;
         const int top = 16 + 23 * row;
-        table.push_back(
-            {QString("RadioButton%1").arg(n), At(left ? 15 : 157, top, left ? leftWidth[row] : rightWidth[row], 17)});
+        // The selector reads as the category the engine scores for it.
+        const std::string_view caption = CategoryTable()[static_cast<std::size_t>(n - 1)].caption;
+        table.push_back({QString("RadioButton%1").arg(n),
+                         At(left ? 15 : 157, top, left ? leftWidth[row] : rightWidth[row], 17), false,
+                         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))});
         table.push_back({QString("StaticText%1").arg(n), At(left ? 71 : 250, top, 49, 17)});
     }
     return table;
@@ -84,6 +91,11 @@ void ExpectPlacements(const QWidget& window, const std::vector<Placement>& table
             EXPECT_EQ(control->height(), p.rect.height() > 0 ? p.rect.height() : control->sizeHint().height());
         } else {
             EXPECT_EQ(control->geometry(), p.rect);
+        }
+        if (!p.caption.isEmpty()) {
+            const auto* button = qobject_cast<const QAbstractButton*>(control);
+            ASSERT_NE(button, nullptr) << "a caption on a control that is no button";
+            EXPECT_EQ(button->text().toStdString(), p.caption.toStdString());
         }
     }
 }

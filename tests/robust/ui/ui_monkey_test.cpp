@@ -19,6 +19,7 @@
 #include "tests/robust/invariant_checker.h"
 #include "tests/robust/robust_env.h"
 #include "tests/robust/ui/modal_watcher.h"
+#include "tests/robust/ui/quick_roll_form.h"
 #include "tests/robust/ui/watchdog.h"
 #include "tests/robust/ui/widget_view.h"
 #include "ui/coach_window.h"
@@ -42,7 +43,8 @@ constexpr double kYesToZeroPrompt = 0.6;
 constexpr double kYesToQuit = 0.15;
 constexpr double kYesToExit = 0.1;
 
-// One run of the program: the main window, its reader and its checker.
+// One run of the program: the main window, its reader and its checker. The
+// rolling pause is quick, so that the events go to the game, not to waiting.
 struct MonkeySession {
     explicit MonkeySession(std::uint64_t seed) : form(std::make_unique<RandomDiceSource>(seed)), view(form) {
         // Help also looks beside the program, where the build puts the page;
@@ -51,7 +53,7 @@ struct MonkeySession {
         form.show();
         checker.Start(view.Read(), &form.Engine().State());
     }
-    TForm1 form;
+    QuickRollForm form;
     WidgetView view;
     InvariantChecker checker;
 };

@@ -19,10 +19,11 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) && defined(PENTAZO_FULL_ALLOCATION_STACKS)
 // Qt's libraries keep no frame pointers, so the quick unwinder stops at their
 // first frame and a leak inside Qt can't be told from one of ours. Full stacks
-// let the suppressions name Qt's own frames exactly.
+// let the suppressions name Qt's own frames exactly; they slow every
+// allocation, so only the suites that leave Qt by an exception take them.
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 #endif
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "tests/robust/ui/modal_watcher.h"
+#include "tests/robust/ui/quick_roll_form.h"
 #include "tests/robust/ui/ui_player.h"
 #include "ui/application.h"
 #include "ui/main_window.h"
@@ -22,7 +23,7 @@ constexpr int kGameNotPlayed = 3;
 int RunWholeGameProgram(int& argc, char** argv) {
     Application app(argc, argv);
     return Application::Run([&app] {
-        TForm1 Form1;
+        QuickRollForm Form1;
         Form1.show();
         ModalWatcher watcher;
         watcher.onMessageBox = [](QMessageBox& box) {

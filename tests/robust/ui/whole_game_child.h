@@ -6,8 +6,9 @@
 namespace pentazo {
 
 // The program as a player runs it, from start to exit: the application, the
-// main window and the message loop, with one whole game played through the
-// window, the history, About and Help opened, and Game > Exit answered Yes.
+// main window (with a quick rolling pause) and the message loop, with one
+// whole game played through the window, the history, About and Help opened,
+// and Game > Exit answered Yes.
 // Runs in a process of its own; returns the program's exit status.
 int RunWholeGameProgram(int& argc, char** argv);
 

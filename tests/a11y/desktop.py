@@ -17,15 +17,13 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
+from virtual_desktop import DesktopFailed, start_window_manager, start_x_server, stop  # noqa: E402
 
 SKIP = 77
 INNER = "PENTAZO_A11Y_DESKTOP"  # set inside the D-Bus session this script makes
 AT_SPI_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-
-
-class DesktopFailed(Exception):
-    pass
 
 
 def missing_tools():
@@ -35,30 +33,6 @@ def missing_tools():
     if not os.access(AT_SPI_LAUNCHER, os.X_OK):
         missing.append(AT_SPI_LAUNCHER)
     return missing
-
-
-def wait_until(condition, seconds, step=0.02):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(step)
-    return condition()
-
-
-def start_x_server():
-    """A virtual X server on a free display; returns it and the display name."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0",
-                               "800x600x24"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as announced:
-        number = announced.readline().strip()
-    if not number:
-        server.kill()
-        raise DesktopFailed("Xvfb did not start")
-    return server, f":{number}"
 
 
 def start_accessibility_bus():
@@ -71,45 +45,24 @@ def start_accessibility_bus():
         raise DesktopFailed("the accessibility bus did not start: " + asked.stdout.strip())
 
 
-def start_window_manager(display, folder):
-    """A window manager, as a desktop has: it activates new windows and gives
-    the focus back to a window when its dialog closes."""
-    ready = os.path.join(folder, "wm-ready")
-    manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", f"touch {ready}"],
-                               env=dict(os.environ, DISPLAY=display), stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    if not wait_until(lambda: os.path.exists(ready) or manager.poll() is not None, 10.0):
-        raise DesktopFailed("the window manager did not start")
-    if manager.poll() is not None:
-        raise DesktopFailed(f"the window manager ended with {manager.returncode}")
-    return manager
-
-
 class Desktop:
     """Inside the D-Bus session: the X server and the window manager. `env` is
     the environment a program on this desktop runs with, accessibility on."""
 
     def __enter__(self):
-        self._folder = tempfile.TemporaryDirectory(prefix="pentazo-a11y-")
         self._processes = []
-        server, display = start_x_server()
+        server, display = start_x_server("800x600")
         self._processes.append(server)
-        self._processes.append(start_window_manager(display, self._folder.name))
+        # A window manager activates new windows and gives the focus back to
+        # a window when its dialog closes, as on a desktop.
+        self._processes.append(start_window_manager(display))
         start_accessibility_bus()
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         os.environ["DISPLAY"] = display
         return self
 
     def __exit__(self, *exc):
-        for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self._folder.cleanup()
+        stop(*reversed(self._processes))
         return False
 
 

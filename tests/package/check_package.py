@@ -24,7 +24,9 @@ import subprocess
 import sys
 import time
 
-import x11_window
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
+import x11_window  # noqa: E402
+from virtual_desktop import DesktopFailed, start_x_server, wait_until  # noqa: E402
 
 SKIP = 77
 HELP_FILE = "Pentazo.html"
@@ -289,15 +291,6 @@ def start_installed(stage_dir, **environment):
                             text=True)
 
 
-def wait_until(condition, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.1)
-    return condition()
-
-
 def end(process):
     if process.poll() is None:
         process.kill()
@@ -329,27 +322,12 @@ def check_program(stage_dir):
         raise CheckFailed(f"the program wrote to standard error:\n{err}")
 
 
-def start_x_server():
-    """A virtual X server on a free display; returns it and the display name."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                               "-screen", "0", "800x600x24"], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as announced:
-        number = announced.readline().strip()
-    if not number:
-        end(server)
-        raise CheckFailed("Xvfb did not start")
-    return server, f":{number}"
-
-
 def check_close(stage_dir):
     """On an X server: the main window shows with its title, and a close
     request from outside, as the title bar's close button makes, ends the
     program at once with exit status 0, since nothing was played."""
     need_tools("Xvfb")
-    server, display_name = start_x_server()
+    server, display_name = start_x_server("800x600")
     display = None
     try:
         display = x11_window.Display(display_name)
@@ -401,7 +379,7 @@ def main(argv):
             return SKIP
         else:
             CHECKS[argv[1]](stage_dir, *argv[3:])
-    except CheckFailed as failure:
+    except (CheckFailed, DesktopFailed) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
     return 0

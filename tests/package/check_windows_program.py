@@ -29,7 +29,9 @@ import sys
 import time
 import zipfile
 
-import x11_window
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
+import x11_window  # noqa: E402
+from virtual_desktop import DesktopFailed, start_window_manager, start_x_server, stop, wait_until  # noqa: E402
 
 MAIN_TITLE = "Halvorn Pentazo"
 CLIENT_WIDTH = 354
@@ -48,29 +50,6 @@ class CheckFailed(Exception):
 
 def tool(*command, env, check=True):
     return subprocess.run(command, env=env, capture_output=True, text=True, check=check).stdout
-
-
-def wait_until(condition, seconds, step=0.05):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(step)
-    return condition()
-
-
-def start_x_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
-                              pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as announced:
-        number = announced.readline().strip()
-    if not number:
-        server.kill()
-        raise CheckFailed("Xvfb did not start")
-    return server, f":{number}"
 
 
 class Screen:
@@ -250,16 +229,18 @@ def main(argv):
     prefix = pathlib.Path(os.environ["WINEPREFIX"])
     prefix.mkdir(parents=True, exist_ok=True)
     wineserver = os.path.join(os.path.dirname(wine), "wineserver")
-    server, display = start_x_server()
-    env = dict(os.environ, DISPLAY=display)
-    manager = subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    screen = Screen(env, work)
+    server = manager = None
+    env = dict(os.environ)
+    screen = None
 
     def report(line):
         print(f"[figures] wine: {line}", flush=True)
 
     try:
-        wait_until(lambda: "window id" in tool("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", env=env), 10.0)
+        server, display = start_x_server()
+        env["DISPLAY"] = display
+        manager = start_window_manager(display)
+        screen = Screen(env, work)
         started = time.monotonic()
         # The server and services start apart from the program, without its output.
         quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -268,16 +249,14 @@ def main(argv):
         report(f"prefix ready in {time.monotonic() - started:.1f} s")
         folder = unpack(package, prefix)
         play(wine, folder, screen, env, report)
-    except CheckFailed as failure:
+    except (CheckFailed, DesktopFailed) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
         print(f"the screenshots and the program's output are in {work}", file=sys.stderr)
         return 1
     finally:
-        subprocess.run([wineserver, "-k"], env=env, capture_output=True)
-        manager.terminate()
-        server.terminate()
-        manager.wait()
-        server.wait()
+        if "DISPLAY" in env:
+            subprocess.run([wineserver, "-k"], env=env, capture_output=True)
+        stop(manager, server)
     print(f"the screenshots are in {work}")
     return 0
 

@@ -10,13 +10,15 @@ Usage: check_frames.py PROGRAM
 Exit status: 0 passed, 1 failed, 77 a tool is missing (the check is skipped)."""
 
 import os
-import random
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
+from virtual_desktop import DesktopFailed, start_window_manager, start_x_server, stop, wait_until  # noqa: E402
 
 TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop")
 SKIP = 77
@@ -27,53 +29,21 @@ class CheckFailed(Exception):
     pass
 
 
-def start_x_server():
-    """Xvfb on a free display number; the number is tried at random, since
-    servers of other sessions may take numbers at the same time."""
-    for _ in range(10):
-        number = random.randrange(100, 1000)
-        if os.path.exists(f"/tmp/.X{number}-lock"):
-            continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                                   "-noreset"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        env = dict(os.environ, DISPLAY=f":{number}")
-        deadline = time.monotonic() + 10
-        while server.poll() is None and time.monotonic() < deadline:
-            if subprocess.run(["xprop", "-root"], env=env, capture_output=True).returncode == 0:
-                return server, number
-            time.sleep(0.1)
-        if server.poll() is None:
-            server.kill()
-        server.wait()
-    raise CheckFailed("Xvfb did not start")
-
-
 class Desktop:
     """A virtual X server with openbox on it, and the commands that read it."""
 
     def __init__(self):
-        self.server, number = start_x_server()
-        self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb")
+        self.server, display = start_x_server("1280x1024")
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         self.env.pop("SESSION_MANAGER", None)
-        self.wm_log = tempfile.TemporaryFile(mode="w+")
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log,
-                                   stderr=subprocess.STDOUT)
         try:
-            wait_for(lambda: self.wm.poll() is not None or "_NET_WORKAREA(CARDINAL)" in self.run(
-                "xprop", "-root", "_NET_WORKAREA"), "openbox to manage the screen")
-            if self.wm.poll() is not None:
-                self.wm_log.seek(0)
-                raise CheckFailed("openbox ended: " + self.wm_log.read())
-        except CheckFailed:
-            self.close()
+            self.wm = start_window_manager(display)
+        except DesktopFailed:
+            stop(self.server)
             raise
 
     def close(self):
-        for process in (self.wm, self.server):
-            if process.poll() is None:
-                process.terminate()
-            process.wait(timeout=10)
+        stop(self.wm, self.server)
 
     def run(self, *args):
         try:
@@ -127,12 +97,8 @@ class Desktop:
 
 
 def wait_for(condition, what, seconds=15):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.01)
-    raise CheckFailed(f"timed out waiting for {what}")
+    if not wait_until(condition, seconds, step=0.01):
+        raise CheckFailed(f"timed out waiting for {what}")
 
 
 def centre(rect):
@@ -204,7 +170,7 @@ def main():
     program = None
     try:
         desktop = Desktop()
-    except CheckFailed as failure:
+    except DesktopFailed as failure:
         print(f"FAILED: {failure}")
         return 1
     try:

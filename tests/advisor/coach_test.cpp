@@ -18,6 +18,7 @@
 #include "headless/headless_window.h"
 #include "headless/scripted_dice.h"
 #include "tests/advisor/whole_table.h"
+#include "tests/game_of_409.h"
 
 namespace pentazo {
 namespace {
@@ -79,6 +80,9 @@ protected:
     void Roll(Values values) {
         std::array<std::int32_t, kDiceCount> faces{};
         for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = values[i] - 1;
+        RollFaces(faces);
+    }
+    void RollFaces(const std::array<std::int32_t, kDiceCount>& faces) {
         dice_.Queue(faces);
         Click();
     }
@@ -188,28 +192,16 @@ TEST_F(CoachTest, NewGameStartsAFreshReviewUnlessDeclined) {
     EXPECT_EQ(coach_->Decisions().front().turn, 1);
 }
 
-// A game of 409 whose last turn is a second five of a kind: the Bonus
-// Pentazo, then Chance at its joker score.
-struct GameTurn {
-    Values values;
-    Category category;
-};
-constexpr GameTurn kGame[] = {
-    {{1, 1, 1, 2, 3}, Aces},          {{2, 2, 2, 1, 3}, Twos},          {{3, 3, 3, 1, 2}, Threes},
-    {{4, 4, 4, 1, 2}, Fours},         {{5, 5, 5, 1, 2}, Fives},         {{6, 6, 6, 1, 2}, Sixes},
-    {{6, 6, 6, 5, 4}, ThreeOfAKind},  {{2, 2, 2, 2, 1}, FourOfAKind},   {{3, 3, 5, 5, 5}, FullHouse},
-    {{1, 2, 3, 4, 6}, SmallStraight}, {{2, 3, 4, 5, 6}, LargeStraight}, {{4, 4, 4, 4, 4}, Pentazo},
-    {{3, 3, 3, 3, 3}, Chance},
-};
-
+// Plays the game of 409, whose last turn is a second five of a kind: the
+// Bonus Pentazo, then Chance at its joker score.
 TEST_F(CoachTest, AWholeGameWithAJokerEndsInAReview) {
     // With no game under way each New Game skips a number: this is game 8,
     // the first past the history's seven columns.
     for (int n = 0; n < 7; ++n) engine_.New1Click();
     OpenCoach();
     std::vector<Decision> played;
-    for (const GameTurn& turn : kGame) {
-        for (int roll = 0; roll < 3; ++roll) Roll(turn.values);
+    for (const ScriptedTurn& turn : kGameOf409) {
+        for (int roll = 0; roll < 3; ++roll) RollFaces(turn.faces);
         if (turn.category == Chance) {
             ASSERT_TRUE(engine_.State().JokerActive);
             played = coach_->Decisions();

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <vector>
 
+#include "tests/game_of_409.h"
 #include "tests/ui/play_fixture.h"
 #include "ui/about_box.h"
 #include "ui/history_window.h"
@@ -119,25 +120,12 @@ protected:
     void Pick(int category) { QTest::mouseClick(Selector(category), Qt::LeftButton); }
 };
 
-struct Turn {
-    std::array<std::int32_t, kDiceCount> faces;
-    int category;
-};
-
-// A game of 409 with a Pentazo and a later five of a kind that earns the
-// bonus and a joker Chance.
-constexpr Turn kBonusGame[] = {
-    {{0, 0, 0, 1, 2}, 1},  {{1, 1, 1, 0, 2}, 2},  {{2, 2, 2, 0, 1}, 3},  {{3, 3, 3, 0, 1}, 4}, {{4, 4, 4, 0, 1}, 5},
-    {{5, 5, 5, 0, 1}, 6},  {{5, 5, 5, 4, 3}, 7},  {{1, 1, 1, 1, 0}, 8},  {{2, 2, 4, 4, 4}, 9}, {{0, 1, 2, 3, 5}, 10},
-    {{1, 2, 3, 4, 5}, 11}, {{3, 3, 3, 3, 3}, 12}, {{2, 2, 2, 2, 2}, 13},
-};
-
 TEST_F(AccessibilityTest, EveryCellDieHoldBoxAndSelectorReadsWhatItShowsAsAGameGoesOn) {
     ExpectReadable();
     EXPECT_EQ(NameOf(form.Label1), "Roll 1 of 3.");
-    for (const Turn& turn : kBonusGame) {
-        SCOPED_TRACE(turn.category);
-        const bool last = turn.category == 13;
+    for (const ScriptedTurn& turn : kGameOf409) {
+        SCOPED_TRACE(turn.Selector());
+        const bool last = turn.category == Category::Chance;
         for (int roll = 1; roll <= 3; ++roll) {
             Queue(turn.faces);
             if (last && roll == 3) boxes.Answer(QMessageBox::Ok);
@@ -146,11 +134,11 @@ TEST_F(AccessibilityTest, EveryCellDieHoldBoxAndSelectorReadsWhatItShowsAsAGameG
             if (roll < 3) ClickDie(1);
             ExpectReadable();
         }
-        Pick(turn.category);
+        Pick(turn.Selector());
         if (last) boxes.Answer(QMessageBox::Ok);
         Click();
         ExpectReadable();
-        if (turn.category == 6) {
+        if (turn.category == Category::Sixes) {
             EXPECT_EQ(NameOf(Cell(14)), "Upper total: 63");
             EXPECT_EQ(NameOf(form.Label1), "Six: 18. Upper total: 63. Upper bonus: 35. Roll 1 of 3.");
         }
@@ -160,11 +148,11 @@ TEST_F(AccessibilityTest, EveryCellDieHoldBoxAndSelectorReadsWhatItShowsAsAGameG
 }
 
 TEST_F(AccessibilityTest, TheBonusShowsJokersAndIsNews) {
-    for (const Turn& turn : kBonusGame) {
-        if (turn.category == 13) break;
+    for (const ScriptedTurn& turn : kGameOf409) {
+        if (turn.category == Category::Chance) break;
         Queue(turn.faces, 3);
         for (int roll = 0; roll < 3; ++roll) Click();
-        Pick(turn.category);
+        Pick(turn.Selector());
         Click();
     }
     Queue({2, 2, 2, 2, 2}, 3);

@@ -29,6 +29,7 @@
 
 #include "advisor/coach_text.h"
 #include "headless/scripted_dice.h"
+#include "tests/game_of_409.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/coach_table.h"
 #include "ui/history_window.h"
@@ -264,21 +265,9 @@ protected:
     std::vector<int> costs;  // of this game's decisions, as the advisor has them
 };
 
-// A game of 409: the upper bonus, a Pentazo, and a second five of a kind at
-// the end that earns the Bonus Pentazo and a joker Chance. Each turn rolls
-// the same dice three times, so holds change nothing of it.
-struct GameTurn {
-    Faces faces;
-    Category category;
-};
-constexpr GameTurn kGame[] = {
-    {{0, 0, 0, 1, 2}, Aces},          {{1, 1, 1, 0, 2}, Twos},          {{2, 2, 2, 0, 1}, Threes},
-    {{3, 3, 3, 0, 1}, Fours},         {{4, 4, 4, 0, 1}, Fives},         {{5, 5, 5, 0, 1}, Sixes},
-    {{5, 5, 5, 4, 3}, ThreeOfAKind},  {{1, 1, 1, 1, 0}, FourOfAKind},   {{2, 2, 4, 4, 4}, FullHouse},
-    {{0, 1, 2, 3, 5}, SmallStraight}, {{1, 2, 3, 4, 5}, LargeStraight}, {{3, 3, 3, 3, 3}, Pentazo},
-    {{2, 2, 2, 2, 2}, Chance},
-};
-
+// Plays the game of 409 (the upper bonus, a Pentazo, and a second five of a
+// kind at the end that earns the Bonus Pentazo and a joker Chance). Each turn
+// rolls the same dice three times, so holds change nothing of it.
 TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheReview) {
     ExpectAdviceAsTheAdvisorGives();
     EXPECT_TRUE(coach->Memo3->toPlainText().startsWith("No game has ended"));
@@ -302,7 +291,7 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
     EXPECT_TRUE(coach->Memo2->toPlainText().startsWith("No decisions yet this game."));
 
     const int game = form.Engine().State().GameNumber;
-    for (const GameTurn& turn : kGame) {
+    for (const ScriptedTurn& turn : kGameOf409) {
         SCOPED_TRACE(RuleOf(turn.category).caption);
         const bool last = turn.category == Chance;
         if (last) boxes.Answer(QMessageBox::Ok);  // the Bonus Pentazo

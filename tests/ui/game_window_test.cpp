@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "headless/scripted_dice.h"
+#include "tests/game_of_409.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
@@ -32,20 +33,6 @@ public:
 };
 
 using Faces = std::array<std::int32_t, kDiceCount>;
-
-struct Turn {
-    Faces faces;  // the same draw for all three rolls
-    int category;
-};
-
-// A game of 409: upper section 63 with its bonus of 35, a Pentazo, and a
-// second five of a kind at the end that earns the bonus and a joker Chance.
-constexpr Turn kGame[] = {
-    {{0, 0, 0, 1, 2}, 1},  {{1, 1, 1, 0, 2}, 2},  {{2, 2, 2, 0, 1}, 3},  {{3, 3, 3, 0, 1}, 4}, {{4, 4, 4, 0, 1}, 5},
-    {{5, 5, 5, 0, 1}, 6},  {{5, 5, 5, 4, 3}, 7},  {{1, 1, 1, 1, 0}, 8},  {{2, 2, 4, 4, 4}, 9}, {{0, 1, 2, 3, 5}, 10},
-    {{1, 2, 3, 4, 5}, 11}, {{3, 3, 3, 3, 3}, 12}, {{2, 2, 2, 2, 2}, 13},
-};
-constexpr int kGameTotal = 409;
 
 class GameWindowTest : public ::testing::Test {
 protected:
@@ -79,15 +66,15 @@ protected:
 
     // Plays the game above to its end, answering the bonus and game-over boxes;
     // the checks see each turn after its third roll and after its scoring.
-    using TurnCheck = std::function<void(const Turn&)>;
+    using TurnCheck = std::function<void(const ScriptedTurn&)>;
     void PlayGame(const TurnCheck& afterThirdRoll = nullptr, const TurnCheck& afterScoring = nullptr) {
-        for (const Turn& turn : kGame) {
-            SCOPED_TRACE(turn.category);
-            const bool last = turn.category == 13;
+        for (const ScriptedTurn& turn : kGameOf409) {
+            SCOPED_TRACE(turn.Selector());
+            const bool last = turn.category == Category::Chance;
             if (last) boxes.Answer(QMessageBox::Ok);
             RollThrice(turn.faces);
             if (afterThirdRoll) afterThirdRoll(turn);
-            Pick(turn.category);
+            Pick(turn.Selector());
             if (last) boxes.Answer(QMessageBox::Ok);
             Click();
             if (afterScoring) afterScoring(turn);
@@ -100,10 +87,10 @@ protected:
 };
 
 TEST_F(GameWindowTest, WholeGameEndsWithItsTotalAndAHistoryColumn) {
-    const auto afterThirdRoll = [this](const Turn& turn) {
+    const auto afterThirdRoll = [this](const ScriptedTurn& turn) {
         EXPECT_EQ(form.Label1->text(), "Select Category");
         EXPECT_EQ(form.Button1->text(), "Score");
-        if (turn.category != 13) return;
+        if (turn.category != Category::Chance) return;
         EXPECT_EQ(Cell(17), "100");
         for (int die = 1; die <= 5; ++die) {
             EXPECT_EQ(Die(die)->accessibleName(), QString("Die %1: joker").arg(die));
@@ -115,8 +102,8 @@ TEST_F(GameWindowTest, WholeGameEndsWithItsTotalAndAHistoryColumn) {
         EXPECT_EQ(bonus[0].icon, QMessageBox::Question);
         EXPECT_EQ(bonus[0].buttons, QStringList{"OK"});
     };
-    const auto afterScoring = [this](const Turn& turn) {
-        if (turn.category != 6) return;
+    const auto afterScoring = [this](const ScriptedTurn& turn) {
+        if (turn.category != Category::Sixes) return;
         EXPECT_EQ(Cell(14), "63");
         EXPECT_EQ(Cell(15), "35");
     };
@@ -126,7 +113,7 @@ TEST_F(GameWindowTest, WholeGameEndsWithItsTotalAndAHistoryColumn) {
     const auto end = boxes.Take();
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].title, "Halvorn Pentazo");
-    EXPECT_EQ(end[0].text, QString("Game Over! Game Total of %1.").arg(kGameTotal));
+    EXPECT_EQ(end[0].text, QString("Game Over! Game Total of %1.").arg(kGameOf409Total));
     EXPECT_EQ(end[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(end[0].buttons, QStringList{"OK"});
 
@@ -302,7 +289,7 @@ TEST_F(GameWindowTest, HistoryGrowsPastSevenGamesAndKeepsItsHeaderColumn) {
     TForm4& history = form.History();
     EXPECT_EQ(history.ColCount(), 9);
     EXPECT_EQ(history.Cell(8, 0), " 8");
-    EXPECT_EQ(history.Cell(8, 17), QString(" %1").arg(kGameTotal));
+    EXPECT_EQ(history.Cell(8, 17), QString(" %1").arg(kGameOf409Total));
     EXPECT_TRUE(history.Cell(7, 0).isEmpty());
 
     form.History1->trigger();

@@ -55,17 +55,11 @@ void Coach::UseTable(std::shared_ptr<const ValueTable> table) {
     waiting_.clear();
 }
 
-void Coach::RollOrScore(const CoachMoment& before, const CoachMoment& after) {
-    const Event event{false, before, after};
-    if (Ready()) {
-        Handle(event);
-    } else {
-        waiting_.push_back(event);
-    }
-}
+void Coach::RollOrScore(const CoachMoment& before, const CoachMoment& after) { Take({false, before, after}); }
 
-void Coach::NewGame(const CoachMoment& before, const CoachMoment& after) {
-    const Event event{true, before, after};
+void Coach::NewGame(const CoachMoment& before, const CoachMoment& after) { Take({true, before, after}); }
+
+void Coach::Take(const Event& event) {
     if (Ready()) {
         Handle(event);
     } else {

@@ -128,6 +128,8 @@ private:
         CoachMoment before;
         CoachMoment after;
     };
+    // Judged at once, or kept until the table comes.
+    void Take(const Event& event);
     void Handle(const Event& event);
     void Judge(const CoachMoment& before, const CoachMoment& after);
     void FinishGame(const CoachMoment& last);

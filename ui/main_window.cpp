@@ -12,8 +12,10 @@
 #include <QUrl>
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/category.h"
+#include "engine/history_record.h"
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
 #include "ui/application.h"
@@ -214,10 +216,15 @@ void TForm1::SetHoldVisible(int die, bool visible) { Hold(die)->setVisible(visib
 bool TForm1::SelectorChecked(int category) const { return Selector(category)->isChecked(); }
 
 void TForm1::SetSelectorChecked(int category, bool checked) {
-    // An auto-exclusive radio button refuses to be unchecked on its own.
     QRadioButton* selector = Selector(category);
+    // The selectors are one group: checking one unchecks the one checked before.
+    if (checked) {
+        selector->setChecked(true);
+        return;
+    }
+    // An auto-exclusive radio button refuses to be unchecked on its own.
     selector->setAutoExclusive(false);
-    selector->setChecked(checked);
+    selector->setChecked(false);
     selector->setAutoExclusive(true);
 }
 
@@ -268,9 +275,16 @@ void TForm1::ShowRollingDialog() {
 
 int TForm1::HistoryColCount() const { return Form4->ColCount(); }
 
-void TForm1::SetHistoryColCount(int count) { Form4->SetColCount(count); }
+void TForm1::SetHistoryColCount(int count) {
+    if (count < 1) throw std::out_of_range("history column count out of range");
+    Form4->SetColCount(count);
+}
 
 void TForm1::SetHistoryCell(int column, int row, const std::string& text) {
+    // The grid would drop a cell outside it without a word.
+    if (column < 0 || column >= HistoryColCount() || row < 0 || row >= kHistoryRowCount) {
+        throw std::out_of_range("history cell out of range");
+    }
     Form4->SetCell(column, row, QString::fromStdString(text));
 }
 

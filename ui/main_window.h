@@ -94,10 +94,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    QLabel* Cell(int cell) const { return cells_[static_cast<std::size_t>(cell - 1)]; }
-    QCheckBox* Hold(int die) const { return holds_[static_cast<std::size_t>(die - 1)]; }
-    PictureBox* Die(int die) const { return dice_[static_cast<std::size_t>(die - 1)]; }
-    QRadioButton* Selector(int category) const { return selectors_[static_cast<std::size_t>(category - 1)]; }
+    // A number outside the window throws std::out_of_range, as it does on
+    // the headless window.
+    QLabel* Cell(int cell) const { return cells_.at(static_cast<std::size_t>(cell - 1)); }
+    QCheckBox* Hold(int die) const { return holds_.at(static_cast<std::size_t>(die - 1)); }
+    PictureBox* Die(int die) const { return dice_.at(static_cast<std::size_t>(die - 1)); }
+    QRadioButton* Selector(int category) const { return selectors_.at(static_cast<std::size_t>(category - 1)); }
     // The accessible names of a die and its hold box, from its picture and hold.
     void NameDie(int die);
 

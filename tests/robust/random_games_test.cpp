@@ -14,9 +14,7 @@
 namespace pentazo {
 namespace {
 
-// The fixed default keeps runs comparable; PENTAZO_ROBUST_SEED picks another.
-constexpr std::uint64_t kDefaultSeed = 20261216;
-constexpr std::uint64_t kDefaultGames = 20000;
+constexpr RandomRunSettings kRun{"random games", "PENTAZO_ROBUST_SEED", "PENTAZO_ROBUST_GAMES", 20000, "games wanted"};
 // Sessions end by an accepted close request, or after this many games so that
 // the history grid stays small enough to compare whole after every event.
 constexpr long kMaxGamesPerSession = 12;
@@ -29,10 +27,7 @@ std::string SaveScript(const RandomSession& session, std::uint64_t seed) {
 }
 
 TEST(RandomGames, EveryEventKeepsTheRulesOfTheGame) {
-    const std::uint64_t seed = EnvNumber("PENTAZO_ROBUST_SEED", kDefaultSeed);
-    const auto wanted = static_cast<long>(EnvNumber("PENTAZO_ROBUST_GAMES", kDefaultGames));
-    std::printf("random games: seed %llu (PENTAZO_ROBUST_SEED repeats it), %ld games wanted\n",
-                static_cast<unsigned long long>(seed), wanted);
+    const auto [seed, wanted] = StartRandomRun(kRun);
     const auto started = std::chrono::steady_clock::now();
 
     std::mt19937_64 sessionSeeds(seed);

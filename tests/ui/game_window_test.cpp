@@ -15,6 +15,7 @@
 
 #include "headless/scripted_dice.h"
 #include "tests/game_of_409.h"
+#include "tests/ui/fast_form.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
@@ -22,15 +23,6 @@
 
 namespace pentazo {
 namespace {
-
-// The main window with the rolling pause left out, so that whole games stay
-// quick; the pause itself is tested on its own.
-class FastForm : public TForm1 {
-public:
-    using TForm1::TForm1;
-    void ShowRollingDialog() override { ++rollingShown; }
-    int rollingShown = 0;
-};
 
 using Faces = std::array<std::int32_t, kDiceCount>;
 

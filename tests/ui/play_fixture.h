@@ -13,19 +13,12 @@
 #include <memory>
 
 #include "headless/scripted_dice.h"
+#include "tests/ui/fast_form.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
 namespace pentazo {
-
-// The rolling pause left out, so that whole games stay quick.
-class FastForm : public TForm1 {
-public:
-    using TForm1::TForm1;
-    void ShowRollingDialog() override { ++rollingShown; }
-    int rollingShown = 0;
-};
 
 class PlayFixture : public ::testing::Test {
 protected:

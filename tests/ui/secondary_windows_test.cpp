@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -99,6 +101,25 @@ TEST(RollingDialogTest, ClosesOnTheFourthTickNotTheThird) {
     EXPECT_TRUE(other.isVisible());
 }
 
+// Left alone, the dialog ends itself on its fourth tick of its own timer, with
+// the bar at its last half step and the timer stopped.
+TEST(RollingDialogTest, ClosesItselfOnItsOwnTimer) {
+    TForm3 dialog;
+    int ticks = 0;
+    QObject::connect(dialog.Timer1, &QTimer::timeout, [&ticks] { ++ticks; });
+    // A dialog that never ends is failed, not waited for.
+    bool stuck = false;
+    QTimer::singleShot(std::chrono::seconds(20), &dialog, [&] {
+        stuck = true;
+        dialog.done(QDialog::Rejected);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_FALSE(stuck) << "the dialog did not close itself";
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(dialog.ProgressBar1->value(), 50);
+    EXPECT_FALSE(dialog.Timer1->isActive());
+}
+
 TEST(RollingDialogTest, EachRollShowsAFreshModalDialogOverTheMainWindow) {
     auto dice = std::make_unique<ScriptedDice>();
     dice->Queue({0, 1, 2, 3, 4});
@@ -115,7 +136,13 @@ TEST(RollingDialogTest, EachRollShowsAFreshModalDialogOverTheMainWindow) {
         ASSERT_NE(dialog, nullptr);
         ++shown;
         EXPECT_TRUE(dialog->isModal());
+        EXPECT_EQ(dialog->Timer1->interval(), 50) << "the program's pause keeps its ticks";
         centres << dialog->geometry().center();
+        // A dialog that never ends is failed, not waited for.
+        QTimer::singleShot(std::chrono::seconds(20), dialog, [dialog] {
+            ADD_FAILURE() << "the rolling dialog did not close itself";
+            dialog->done(QDialog::Rejected);
+        });
     };
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     EXPECT_EQ(shown, 1);

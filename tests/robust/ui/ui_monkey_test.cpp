@@ -29,8 +29,7 @@
 namespace pentazo {
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 20261216;
-constexpr std::uint64_t kDefaultEvents = 2000;
+constexpr RandomRunSettings kRun{"monkey", "PENTAZO_MONKEY_SEED", "PENTAZO_MONKEY_EVENTS", 2000, "events"};
 
 // The kinds of input, with their weights: clicks at random points of the
 // window, clicks on a named control, menu actions, key presses.
@@ -236,10 +235,7 @@ bool Monkey::Act(std::string& what) {
 }
 
 TEST(UiMonkey, RandomInputsKeepTheRulesOnTheRealWindow) {
-    const std::uint64_t seed = EnvNumber("PENTAZO_MONKEY_SEED", kDefaultSeed);
-    const auto events = static_cast<long>(EnvNumber("PENTAZO_MONKEY_EVENTS", kDefaultEvents));
-    std::printf("monkey: seed %llu (PENTAZO_MONKEY_SEED repeats it), %ld events\n",
-                static_cast<unsigned long long>(seed), events);
+    const auto [seed, events] = StartRandomRun(kRun);
     // Help then finds no help file and says so, instead of starting a viewer
     // (the sessions take this folder for the program's own as well).
     QTemporaryDir emptyDir;

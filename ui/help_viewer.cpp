@@ -51,9 +51,8 @@ bool ShowsWebPages(const QString& name) {
         if (!main) continue;
         const QStringList values = line.section('=', 1).split(';', Qt::SkipEmptyParts);
         if (line.startsWith(QLatin1String("Categories=")) && values.contains(QLatin1String("WebBrowser"))) return true;
-        if (line.startsWith(QLatin1String("MimeType=")) &&
-            (values.contains(QLatin1String("x-scheme-handler/http")) ||
-             values.contains(QLatin1String("x-scheme-handler/https")))) {
+        if (line.startsWith(QLatin1String("MimeType=")) && (values.contains(QLatin1String("x-scheme-handler/http")) ||
+                                                            values.contains(QLatin1String("x-scheme-handler/https")))) {
             return true;
         }
     }

@@ -89,8 +89,8 @@ class Game:
     def __init__(self, program, env):
         import gi
         gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi
-        self.Atspi = Atspi
+        from gi.repository import Atspi, GLib
+        self.Atspi, self.GLib = Atspi, GLib
         self._folder = tempfile.TemporaryDirectory()
         self.process = subprocess.Popen([program, "--seed", "18"], cwd=self._folder.name, env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
@@ -180,7 +180,13 @@ def play(game):
     exit_item = game.find(Role.MENU_ITEM, "Exit")
     if exit_item is None:
         raise Failed("no Exit in the menus")
-    game.press(exit_item)
+    # The action answers only once its handler returns, which waits for the
+    # question box: the press is sent without waiting for that answer.
+    game.Atspi.set_timeout(1000, 10000)
+    try:
+        game.press(exit_item)
+    except game.GLib.Error:
+        pass
     question = wait_for(lambda: game.answer_box("Yes"), "the exit question")
     if question != "Are you sure you want to exit Pentazo?":
         raise Failed(f"the exit question said {question!r}")

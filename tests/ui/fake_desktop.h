@@ -23,11 +23,11 @@ namespace pentazo {
 class FakeDesktop {
 public:
     enum class Pages {
-        NoOpener,  // no xdg-open at all
-        NoDefault,  // xdg-open, but nothing set to show web pages
-        Editor,  // a text editor set to show web pages
+        NoOpener,      // no xdg-open at all
+        NoDefault,     // xdg-open, but nothing set to show web pages
+        Editor,        // a text editor set to show web pages
         BrowserFails,  // a browser, but xdg-open fails
-        Browser,  // a browser, and xdg-open shows the page
+        Browser,       // a browser, and xdg-open shows the page
     };
 
     explicit FakeDesktop(Pages pages = Pages::Browser)
@@ -45,8 +45,9 @@ public:
                                                           : "browser.desktop";
         if (pages != Pages::NoOpener) {
             Write("bin/xdg-mime", QString("#!/bin/sh\necho %1\n").arg(handler), true);
-            Write("bin/xdg-open", QString("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n")
-                                      .arg(Log(), pages == Pages::BrowserFails ? "4" : "0"),
+            Write("bin/xdg-open",
+                  QString("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n")
+                      .arg(Log(), pages == Pages::BrowserFails ? "4" : "0"),
                   true);
         }
         // The shell the fake tools run in stays on the path.

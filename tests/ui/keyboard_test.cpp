@@ -170,7 +170,7 @@ TEST_F(KeyboardTest, DigitsTypedWithShiftOnAFrenchKeyboardHoldTheDice) {
         quint32 scanCode;
         quint32 keySym;
         quint32 nativeModifiers;  // X11's: Shift 1, Control 4, Num Lock 0x10
-        int die;  // the die it clicks, 0 for none
+        int die;                  // the die it clicks, 0 for none
     };
     const FrenchKey keys[] = {
         {"Shift and the & key: 1", Qt::Key_1, Qt::ShiftModifier, "1", 10, 0x31, 1, 1},
@@ -192,7 +192,8 @@ TEST_F(KeyboardTest, DigitsTypedWithShiftOnAFrenchKeyboardHoldTheDice) {
     for (const FrenchKey& k : keys) {
         SCOPED_TRACE(k.what);
         for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, k.key, k.modifiers, k.scanCode, k.keySym, k.nativeModifiers, QString::fromUtf8(k.text));
+            QKeyEvent event(type, k.key, k.modifiers, k.scanCode, k.keySym, k.nativeModifiers,
+                            QString::fromUtf8(k.text));
             QApplication::sendEvent(Focus(), &event);
         }
         if (k.die > 0) held[static_cast<std::size_t>(k.die - 1)] = !held[static_cast<std::size_t>(k.die - 1)];

@@ -18,6 +18,8 @@ namespace pentazo {
 namespace {
 
 constexpr QSize kNormalSize{800, 600};  // when the window is no longer maximised
+
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
 constexpr int kQueryMilliseconds = 10000;
 
 // The trimmed standard output of `program`, or nothing when it fails.
@@ -58,6 +60,7 @@ bool ShowsWebPages(const QString& name) {
     }
     return false;
 }
+#endif
 
 }  // namespace
 

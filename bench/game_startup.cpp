@@ -10,7 +10,7 @@
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = pentazo::AnswerInformationOptions(argc, argv)) return *status;
+    if (const auto status = pentazo::AnswerCommandLine(argc, argv)) return *status;
     pentazo::Application app(argc, argv);
     const pentazo::CommandLine commandLine = pentazo::ReadCommandLine(QCoreApplication::arguments());
     if (const auto status = pentazo::RefuseBadCommandLine(commandLine)) return *status;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "ui/app_identity.h"
+#include "ui/classic_look.h"
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
 
@@ -18,6 +19,7 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
+    UseClassicPalette(this);
     setFixedSize(size());
     UseOutlineBold(ProductName);
     // The labels take their text's width; their height, 13, is the layout's.

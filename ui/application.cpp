@@ -3,9 +3,13 @@
 
 #include "ui/application.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QScopedValueRollback>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <vector>
 
 #include "ui/app_identity.h"
 #include "ui/fonts.h"
@@ -21,9 +25,59 @@ namespace {
 // Set while the desktop's request to end the program is carried out.
 bool desktopEnding = false;
 
+// Qt's messages while the application object opens the display. When it
+// cannot, Qt ends the program with abort() after several lines on plugins;
+// the player reads one line on what is missing instead, and exit status 1.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QtMessageHandler messagesBeforeDisplay = nullptr;
+std::vector<HeldMessage> heldMessages;
+QString programName;
+
+void NoDisplayReport(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
+    }
+    // The platform plugin's own words say best what failed ("could not
+    // connect to display :0"); Qt's closing text only that nothing worked.
+    QString reason = text.section('\n', 0, 0);
+    for (const HeldMessage& held : heldMessages) {
+        if (held.category.startsWith("qt.qpa") && held.type != QtDebugMsg) {
+            reason = held.text;
+            break;
+        }
+    }
+    std::fprintf(stderr, "%s: cannot open a display: %s\n", qPrintable(programName), qPrintable(reason.trimmed()));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Installed before the application object, for its construction alone.
+int& HoldMessagesUntilDisplay(int& argc, char** argv) {
+    programName = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
+    messagesBeforeDisplay = qInstallMessageHandler(NoDisplayReport);
+    return argc;
+}
+
+// The display is open: Qt's messages go their usual way again, the held ones first.
+void ReleaseHeldMessages() {
+    qInstallMessageHandler(messagesBeforeDisplay);
+    for (const HeldMessage& held : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         held.category.isEmpty() ? "default" : held.category.constData());
+        if (messagesBeforeDisplay) messagesBeforeDisplay(held.type, context, held.text);
+    }
+    heldMessages.clear();
+}
+
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(HoldMessagesUntilDisplay(argc, argv), argv) {
+    ReleaseHeldMessages();
     RegisterPictures();
     setApplicationName(kAppTitle);
     setApplicationVersion(kVersion);

@@ -21,6 +21,18 @@ constexpr int kBadCommandLine = 2;
 // As the command-line tools name themselves in --version.
 constexpr const char* kProgramName = "halvorn-pentazo";
 
+// The options the application object takes off the command line before the
+// program reads it: Qt's own, its platform plugins' (X11's -display, -name,
+// -visual; -geometry, -title and -icon there too) and its widgets'. Qt reads
+// them with one dash or two.
+const QStringList kQtOptionsWithValue{"platform",        "platformpluginpath", "platformtheme", "plugin",
+                                      "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+                                      "style",           "stylesheet",         "display",       "name",
+                                      "visual",          "geometry",           "title",         "icon"};
+const QStringList kQtFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// Taken only in the form -NAME=VALUE.
+const QStringList kQtOptionsJoined{"style", "stylesheet", "qmljsdebugger"};
+
 void Configure(QCommandLineParser& parser) {
     // One dash or two: -help and --help alike, and no option is read as a
     // bundle of one-letter ones.
@@ -60,6 +72,25 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     return commandLine;
 }
 
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith('-')) {
+            left << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const QString joinedName = name.section('=', 0, 0);
+        if (kQtOptionsWithValue.contains(name)) {
+            ++i;  // its value, when there is one
+        } else if (!kQtFlags.contains(name) && !(name.contains('=') && kQtOptionsJoined.contains(joinedName))) {
+            left << argument;
+        }
+    }
+    return left;
+}
+
 QString HelpText() {
     QCommandLineParser parser;
     Configure(parser);
@@ -68,16 +99,16 @@ QString HelpText() {
 
 QString VersionText() { return QString::fromStdString(VersionText(kProgramName)); }
 
-std::optional<int> AnswerInformationOptions(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    // Qt's own options may still be on the line: only these two count here.
-    const CommandLine commandLine = ReadCommandLine(arguments);
-    if (!commandLine.help && !commandLine.version) return std::nullopt;
-    // The usage line names the program as it was started, which Qt's parser
-    // takes from an application object; this one opens no display.
+    const CommandLine commandLine = ReadCommandLine(WithoutQtOptions(arguments));
+    if (!commandLine.help && !commandLine.version && commandLine.error.isEmpty()) return std::nullopt;
+    // The usage line and the error name the program as it was started, which
+    // Qt takes from an application object; this one opens no display.
     int count = argc;
     const QCoreApplication core(count, argv);
+    if (!commandLine.help && !commandLine.version) return RefuseBadCommandLine(commandLine);
     std::fputs(qPrintable(commandLine.help ? HelpText() : VersionText()), stdout);
     return 0;
 }

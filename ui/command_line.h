@@ -26,15 +26,21 @@ struct CommandLine {
 // application object takes them off the command line first.
 CommandLine ReadCommandLine(const QStringList& arguments);
 
+// `arguments` without the options the application object takes for itself
+// (-platform NAME, -style=NAME, --display NAME, -reverse and the like), as it
+// would leave them, for reading the command line before there is one.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
 // The usage text of --help, and the text of --version, in the form the
 // command-line tools give it.
 QString HelpText();
 QString VersionText();
 
-// Answers --help or --version on standard output before any window system is
-// opened, so that both work without a display; returns the exit status then,
-// and nothing when the program is to start.
-std::optional<int> AnswerInformationOptions(int argc, char** argv);
+// Answers the command line before any window system is opened, so that it
+// works without a display: --help or --version on standard output (status 0),
+// a bad command line on standard error (status 2). Returns the exit status
+// then, and nothing when the program is to start.
+std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // Reads the command line the application object has left and reports a bad
 // one on standard error with exit status 2, the status returned; nothing

@@ -3,10 +3,14 @@
 
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
 namespace pentazo {
@@ -24,6 +28,16 @@ constexpr std::array<const char*, 2> kBundledFonts{"/usr/share/wine/fonts/tahoma
 
 // The largest bold text drawn with full hinting, in pixels.
 constexpr int kLargestHintedBold = 13;
+
+// Whether every screen draws one device pixel a layout pixel. Where one does
+// not (a scale factor of 1.25, 1.5, 2), the bitmap "MS Sans Serif", with its
+// one 13-pixel strike, would keep its texts at their small size while the
+// rest of the window grows.
+bool OnePixelScreensOnly() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::all_of(screens.begin(), screens.end(),
+                       [](const QScreen* screen) { return qFuzzyCompare(screen->devicePixelRatio(), 1.0); });
+}
 
 }  // namespace
 
@@ -43,6 +57,17 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions("MS Sans Serif",
                                {"Microsoft Sans Serif", "Tahoma", "Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans"});
+    UseOutlinesOnScaledScreens();
+}
+
+void UseOutlinesOnScaledScreens() {
+    if (OnePixelScreensOnly()) return;
+    // Outline faces only, for every window: "MS Sans Serif" then goes to its
+    // first outline substitute, Tahoma, which draws it alike at any size. On
+    // one-pixel screens the bitmap face stays, exact at its one size.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::ForceOutline);
+    QApplication::setFont(font);
 }
 
 void UseOutlineBold(QWidget* control) {

@@ -17,6 +17,11 @@ QFont PixelFont(const QString& family, int pixels, bool bold = false);
 // same pixel height. Call once after the application object exists.
 void InstallFontSubstitutes();
 
+// On a screen that draws more than one device pixel a layout pixel, makes
+// every text use outline faces, which scale, instead of bitmap ones, which
+// keep their one size. Called by InstallFontSubstitutes.
+void UseOutlinesOnScaledScreens();
+
 // Readies a control whose style sheet asks for bold text. Bold is drawn by
 // thickening an outline face (Tahoma's, as a rule), since the bitmap "MS Sans
 // Serif" has no bold; small bold letters get room for their thicker strokes.

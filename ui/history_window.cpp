@@ -7,6 +7,7 @@
 #include <QTableWidgetItem>
 
 #include "engine/history_record.h"
+#include "ui/classic_look.h"
 #include "ui/fonts.h"
 
 namespace pentazo {
@@ -23,6 +24,7 @@ TForm4::TForm4(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
+    UseClassicPalette(this);
     setFixedSize(size());
     UseOutlineBold(StringGrid1);
 

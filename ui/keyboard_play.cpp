@@ -18,6 +18,14 @@ namespace {
 // The keypad's keys count as the main keys; any other modifier makes another key.
 bool Plain(const QKeyEvent* key) { return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
+// A digit counts however the layout types it: some type the top row's digits
+// with Shift (French, Belgian, Czech), and Qt then gives the digit's key with
+// Shift held. Where Shift on that key types another sign, Qt gives that sign's
+// key instead, which is no digit.
+bool PlainDigit(const QKeyEvent* key) {
+    return (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+}
+
 bool Present(const QWidget* control) { return control->isEnabled() && !control->isHidden(); }
 
 // -1 for Left and Up, +1 for Right and Down, 0 for any other key.
@@ -116,10 +124,9 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyboardPlay::WindowKey(QKeyEvent* key) {
-    if (!Plain(key)) return false;
     const int k = key->key();
-    const bool roll = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const bool die = k >= Qt::Key_1 && k < Qt::Key_1 + kDiceCount;
+    const bool roll = Plain(key) && (k == Qt::Key_Return || k == Qt::Key_Enter);
+    const bool die = PlainDigit(key) && k >= Qt::Key_1 && k < Qt::Key_1 + kDiceCount;
     if (!roll && !die) return false;
     // A held key repeats; one press is one click.
     if (key->isAutoRepeat()) return true;

@@ -8,7 +8,7 @@
 #include "ui/main_window.h"
 
 int main(int argc, char** argv) {
-    if (const auto status = pentazo::AnswerInformationOptions(argc, argv)) return *status;
+    if (const auto status = pentazo::AnswerCommandLine(argc, argv)) return *status;
     pentazo::Application app(argc, argv);
     // The application object has taken Qt's own options off the command line.
     const pentazo::CommandLine commandLine = pentazo::ReadCommandLine(QCoreApplication::arguments());

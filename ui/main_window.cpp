@@ -5,11 +5,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QIcon>
 #include <QMenuBar>
-#include <QUrl>
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
@@ -19,9 +16,11 @@
 #include "ui/about_box.h"
 #include "ui/app_identity.h"
 #include "ui/application.h"
+#include "ui/classic_look.h"
 #include "ui/coach_window.h"
 #include "ui/fonts.h"
 #include "ui/help_file.h"
+#include "ui/help_viewer.h"
 #include "ui/history_window.h"
 #include "ui/keyboard_play.h"
 #include "ui/message_boxes.h"
@@ -65,6 +64,7 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
       programFolder_(QCoreApplication::applicationDirPath()) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
+    UseClassicPalette(this);
     cells_ = {StaticText1,  StaticText2,  StaticText3,  StaticText4,  StaticText5,  StaticText6,
               StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
               StaticText13, StaticText14, StaticText15, StaticText16, StaticText17};
@@ -105,6 +105,7 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
 
     FormCreate();
     Form4 = new TForm4(this);
+    help_ = new HelpPresenter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -163,17 +164,14 @@ void TForm1::Coach1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::PentazoHelp1Click() {
-    const std::string problem = "There was a problem opening Pentazo Help! The file may be missing.";
     const QString page = FindHelpFile(helpFile_, programFolder_);
     if (page.isEmpty()) {
-        MessageDlg(problem, DialogKind::Error, DialogButtons::Ok, ModalResult::Ok);
+        MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
+                   DialogButtons::Ok, ModalResult::Ok);
         return;
     }
-    // With nothing on the desktop to open it, the same box names the page.
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-        MessageDlg(problem + '\n' + QDir::toNativeSeparators(page).toStdString(), DialogKind::Error, DialogButtons::Ok,
-                   ModalResult::Ok);
-    }
+    // A desktop without a viewer for it gets the page in a window of our own.
+    help_->Open(page);
 }
 
 void TForm1::AboutPentazo1Click() {

@@ -20,6 +20,7 @@ class QRadioButton;
 
 namespace pentazo {
 
+class HelpPresenter;
 class KeyboardPlay;
 class PictureBox;
 class TForm4;
@@ -113,6 +114,7 @@ private:
     QString programFolder_;
     TForm4* Form4 = nullptr;
     TForm5* Form5 = nullptr;  // made when first asked for
+    HelpPresenter* help_ = nullptr;
     // Keyboard and screen-reader play on top of the mouse.
     TurnNews news_;
     KeyboardPlay* keyboard_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ui/app_identity.h"
+#include "ui/classic_look.h"
 
 namespace pentazo {
 namespace {
@@ -37,17 +38,20 @@ ModalResult MessageDlg(QWidget* parent, const QString& text, DialogKind kind, Di
     const bool error = kind == DialogKind::Error;
     QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Question, error ? "Error" : "Confirm", text,
                     buttons == DialogButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    UseClassicPalette(&box);
     box.setDefaultButton(ToButton(defaultButton));
     return FromButton(box.exec());
 }
 
 void ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, kAppTitle, text, QMessageBox::Ok, parent);
+    UseClassicPalette(&box);
     box.exec();
 }
 
 void ShowExceptionReport(const QString& message) {
     QMessageBox box(QMessageBox::Critical, kAppTitle, message, QMessageBox::Ok);
+    UseClassicPalette(&box);
     box.exec();
 }
 

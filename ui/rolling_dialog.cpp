@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "ui/classic_look.h"
 #include "ui/fonts.h"
 #include "ui/window_placement.h"
 
@@ -16,6 +17,7 @@ TForm3::TForm3(QWidget* parent, std::chrono::milliseconds tick)
       Timer1(new QTimer(this)) {
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
+    UseClassicPalette(this);
     setFixedSize(size());
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(tick);

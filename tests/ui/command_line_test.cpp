@@ -58,6 +58,29 @@ TEST(CommandLineTest, ReadsTheSeedAndRefusesWhatItDoesNotKnow) {
     }
 }
 
+// Before the application object exists, the command line is read without the
+// options it will take for itself, as it leaves them.
+TEST(CommandLineTest, LeavesQtsOwnOptionsToTheApplicationObject) {
+    const struct {
+        QStringList arguments;
+        QStringList left;
+    } cases[] = {
+        {{"-platform", "offscreen", "--seed", "4"}, {"--seed", "4"}},
+        {{"--platform", "xcb", "-display", ":1", "-name", "dice"}, {}},
+        {{"-style", "Fusion", "-style=Windows", "--stylesheet=a.qss", "-reverse", "-qmljsdebugger=port:1"}, {}},
+        {{"-qwindowtitle", "Dice", "-qwindowgeometry", "100x100", "-geometry", "1x1", "-platformtheme", "qt6ct"}, {}},
+        {{"--seed=4", "-widgetcount", "--help"}, {"--seed=4", "--help"}},
+        {{"--seed", "-platform"}, {"--seed"}},  // an option's value that looks like Qt's is still Qt's
+        {{"-platform"}, {}},
+        {{"--bogus-option", "-styles", "game.txt"}, {"--bogus-option", "-styles", "game.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(WithoutQtOptions(QStringList{"halvorn-pentazo"} + c.arguments),
+                  QStringList{"halvorn-pentazo"} + c.left);
+    }
+}
+
 TEST(CommandLineTest, HelpNamesEveryOptionAndVersionTheProgram) {
     const QString help = HelpText();
     for (const char* option : {"-h, --help", "-v, --version", "--seed <N>"}) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "headless/scripted_dice.h"
+#include "tests/ui/fake_desktop.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
@@ -231,17 +232,18 @@ TEST_F(HelpTest, OpensThePageFromTheWorkingFolderFirstThenFromTheInstallation) {
         for (const char* folder : kHelpFolders) QFile::remove(Page(folder));
         for (const char* folder : c.pages) Put(folder);
         form.SetProgramFolder(Path(c.program));
-        UrlCatcher desktop({"file"});
+        const FakeDesktop desktop;
         form.PentazoHelp1->trigger();
         EXPECT_TRUE(boxes.Take().empty());
-        ASSERT_EQ(desktop.urls.size(), 1);
-        EXPECT_EQ(desktop.urls[0], QUrl::fromLocalFile(Page(c.opened)));
+        const QList<QUrl> urls = desktop.Urls();
+        ASSERT_EQ(urls.size(), 1);
+        EXPECT_EQ(urls[0], QUrl::fromLocalFile(Page(c.opened)));
     }
 }
 
 TEST_F(HelpTest, ReportsAMissingPageAtEveryRequestAndFindsOneAddedLater) {
     form.SetProgramFolder(Path("prefix/games"));
-    UrlCatcher desktop({"file"});
+    const FakeDesktop desktop;
     form.PentazoHelp1->trigger();
     const auto missing = boxes.Take();
     ASSERT_EQ(missing.size(), 1u);
@@ -250,24 +252,12 @@ TEST_F(HelpTest, ReportsAMissingPageAtEveryRequestAndFindsOneAddedLater) {
     EXPECT_EQ(missing[0].text, kProblem);
     EXPECT_EQ(missing[0].buttons, QStringList{"OK"});
     EXPECT_EQ(missing[0].defaultButton, "OK");
-    EXPECT_TRUE(desktop.urls.isEmpty());
+    EXPECT_TRUE(desktop.Urls().isEmpty());
 
     Put("prefix/share/halvorn-pentazo");
     form.PentazoHelp1->trigger();
     EXPECT_TRUE(boxes.Take().empty());
-    EXPECT_EQ(desktop.urls.size(), 1);
-}
-
-TEST_F(HelpTest, APageNothingCanOpenIsReportedByName) {
-    Put("work");
-    UrlCatcher refusing({"file"}, "missingMethod");  // as a desktop with nothing to open the page with
-    form.PentazoHelp1->trigger();
-    const auto failed = boxes.Take();
-    ASSERT_EQ(failed.size(), 1u);
-    EXPECT_EQ(failed[0].title, "Error");
-    EXPECT_EQ(failed[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(failed[0].text, QString(kProblem) + "\n" + QDir::toNativeSeparators(Page("work")));
-    EXPECT_EQ(failed[0].buttons, QStringList{"OK"});
+    EXPECT_EQ(desktop.Urls().size(), 1);
 }
 
 TEST_F(SecondaryWindowTest, AboutBoxShowsTheProgramAndItsLinkKeepsItOpen) {

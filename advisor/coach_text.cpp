@@ -107,14 +107,12 @@ AdviceView ViewOf(const Advice& advice) {
     const bool over = position.sheet.IsComplete();
     view.heading = "Game " + std::to_string(advice.moment.game) + ", ";
     if (over) {
-        view.heading += "over. ";
+        view.heading += "over.";
     } else {
         view.heading +=
-            "turn " + std::to_string(advice.moment.Turn()) + " of " + std::to_string(kCategoryCount) + ", " +
-            (position.rollStep == kScoringStep ? "choose a category" : StepName(position.rollStep) + " next") + ". ";
+            "turn " + std::to_string(advice.moment.Turn()) + " of " + std::to_string(kCategoryCount) + ": " +
+            (position.rollStep == kScoringStep ? "choose a category" : StepName(position.rollStep) + " next") + ".";
     }
-    view.heading += "Points so far: " + std::to_string(position.banked) + ".";
-    if (!over && position.rollStep > 1) view.heading += " Dice: " + DiceText(position.dice) + ".";
     if (position.joker && position.rollStep == kScoringStep) {
         view.heading += " Bonus Pentazo: every open category takes its joker score.";
     }
@@ -163,16 +161,16 @@ std::string GivenAwayText(int givenAwayCents, int openedInTurn) {
 std::string ReviewText(const std::optional<GameReview>& review) {
     if (!review) return "No game has ended since the coach was opened.";
     std::string text = "Game " + std::to_string(review->game) + ": " + std::to_string(review->finalScore) +
-                       " points. Best play averages " + Fixed2(review->expectedAtStart) + ".\n";
-    text += "Your decisions gave away " + CentsText(review->givenAwayCents) + " points on average";
-    if (review->openedInTurn > 0) text += " (counted from turn " + std::to_string(review->openedInTurn) + ")";
-    text += ".\n";
-    if (review->costliest.empty()) return text + "Every decision was a best one.";
-    text += "Costliest:";
+                       " points; best play averages " + Fixed2(review->expectedAtStart) + ". You gave away " +
+                       CentsText(review->givenAwayCents) + " on average";
+    if (review->openedInTurn > 0) text += " (from turn " + std::to_string(review->openedInTurn) + " on)";
+    text += ".";
+    if (review->costliest.empty()) return text + "\nEvery decision was a best one.";
+    text += "\nCostliest:";
     std::size_t rank = 0;
     for (const Decision& decision : review->costliest) {
         text += "\n" + std::to_string(++rank) + ". " + DecisionText(decision) + ": " + CentsText(decision.costCents) +
-                " (best: " + BestText(decision) + ")";
+                "; best: " + BestText(decision);
     }
     return text;
 }

@@ -41,7 +41,7 @@ struct ChoiceRow {
 
 // The advice of a moment as the window shows it.
 struct AdviceView {
-    // Where the game stands: "Game 2, turn 3 of 13, roll 2 next. Points so far: 45."
+    // Where the game stands: "Game 2, turn 3 of 13: roll 2 next."
     std::string heading;
     // The best choice in a sentence: "Best: hold the two fives (dice 1 and 3): 248.07 on average."
     std::string best;

@@ -95,8 +95,8 @@ std::string EncodeTableFile(const ValueTable& table) {
     std::string rules = RulesText();
     rules.resize(kRulesTextSize, '\0');
     out += rules;
-    const auto stored = static_cast<std::size_t>(
-        std::count_if(slots.begin(), slots.end(), [](double v) { return !std::isnan(v); }));
+    const auto stored =
+        static_cast<std::size_t>(std::count_if(slots.begin(), slots.end(), [](double v) { return !std::isnan(v); }));
     Put(out, static_cast<std::uint32_t>(slots.size()));
     Put(out, static_cast<std::uint32_t>(stored));
 

@@ -104,6 +104,11 @@ TForm5::TForm5(TForm1& game)
     setAttribute(Qt::WA_ShowWithoutActivating);
     SizeColumns(choicesList);
     SizeColumns(decisionsList);
+    // The list gives way first when room is short: its best choices stay on
+    // top and the rest scroll.
+    const int row = fontMetrics().height() + 4;
+    choicesList->setMinimumHeight(choicesList->header()->sizeHint().height() + 3 * row);
+    decisionsList->setMinimumHeight(decisionsList->header()->sizeHint().height() + 3 * row);
     for (QLabel* label : {headingLabel, bestLabel, yoursLabel, lastDecisionLabel, givenAwayLabel, reviewLabel})
         label->setTextFormat(Qt::PlainText);
 
@@ -142,9 +147,11 @@ void TForm5::Open() {
         const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size());
         // The frame is not known before the first showing; the main window's
         // is alike. No taller than the game.
+        // Of a fixed size, as the game's windows are: a window manager then
+        // frames both alike, and their frames are equally high.
         const QSize frame = game_.frameGeometry().size() - game_.size();
-        resize(std::min(width(), available.width() - frame.width()),
-               std::min(game_.height(), available.height() - frame.height()));
+        setFixedSize(std::min(width(), available.width() - frame.width()),
+                     std::min(game_.height(), available.height() - frame.height()));
         const CoachPlace place = PlaceBeside(game_.frameGeometry(), size() + frame, available);
         if (place.game != game_.frameGeometry().topLeft()) game_.move(place.game);
         move(place.coach);

@@ -64,7 +64,7 @@ TEST(CoachText, HoldsAreRankedWithThePlayersOwnMarkedByTheFacesItKeeps) {
                     {{false, true, false, false, false}, 247.5}};
     advice.heldValue = 249.996;
     const AdviceView view = ViewOf(advice);
-    EXPECT_EQ(view.heading, "Game 9, turn 3 of 13, roll 2 next. Points so far: 12. Dice: 6 2 6 3 1.");
+    EXPECT_EQ(view.heading, "Game 9, turn 3 of 13: roll 2 next.");
     EXPECT_EQ(view.best, "Best: hold the two sixes (dice 1 and 3): 250.00 on average.");
     ASSERT_EQ(view.rows.size(), 3u);
     EXPECT_EQ(view.rows[0].what, "hold the two sixes (dice 1 and 3)");
@@ -89,8 +89,7 @@ TEST(CoachText, CategoriesShowTheirPointsTheChosenOneAndTheJoker) {
     advice.categories = {{Chance, 30, 280.5}, {Fives, 25, 279.25}, {FullHouse, 25, 270}};
     AdviceView view = ViewOf(advice);
     EXPECT_EQ(view.heading,
-              "Game 9, turn 3 of 13, choose a category. Points so far: 12. Dice: 5 5 5 5 5. Bonus Pentazo: every "
-              "open category takes its joker score.");
+              "Game 9, turn 3 of 13: choose a category. Bonus Pentazo: every open category takes its joker score.");
     EXPECT_EQ(view.best, "Best: score Chance (30): 280.50 on average.");
     EXPECT_EQ(view.rows[1].what, "Five (25)");
     EXPECT_EQ(view.rows[1].belowCents, 125);
@@ -107,13 +106,13 @@ TEST(CoachText, BeforeTheFirstRollAndOnAFullSheet) {
     advice.moment = Moment(1, {});
     advice.expected = 231.456;
     AdviceView view = ViewOf(advice);
-    EXPECT_EQ(view.heading, "Game 9, turn 3 of 13, roll 1 next. Points so far: 12.");
+    EXPECT_EQ(view.heading, "Game 9, turn 3 of 13: roll 1 next.");
     EXPECT_EQ(view.best, "Roll: nothing to decide yet. With best play from here: 231.46 on average.");
     EXPECT_TRUE(view.rows.empty());
 
     advice.moment.position.sheet.filled = SheetState::kAllFilled;
     view = ViewOf(advice);
-    EXPECT_EQ(view.heading, "Game 9, over. Points so far: 12.");
+    EXPECT_EQ(view.heading, "Game 9, over.");
     EXPECT_TRUE(view.best.empty());
     EXPECT_TRUE(view.rows.empty());
 }
@@ -158,17 +157,15 @@ TEST(CoachText, TheReviewNamesTheCostliestDecisions) {
     review.givenAwayCents = 1240;
     review.costliest = {Judged(7, 3, 412), Judged(13, kScoringStep, 100)};
     EXPECT_EQ(ReviewText(review),
-              "Game 3: 231 points. Best play averages 255.67.\n"
-              "Your decisions gave away 12.40 points on average.\n"
+              "Game 3: 231 points; best play averages 255.67. You gave away 12.40 on average.\n"
               "Costliest:\n"
-              "1. Turn 7, roll 3: hold the six (die 1): 4.12 (best: hold the two sixes (dice 1 and 2))\n"
-              "2. Turn 13, score: Chance (17): 1.00 (best: Six (12))");
+              "1. Turn 7, roll 3: hold the six (die 1): 4.12; best: hold the two sixes (dice 1 and 2)\n"
+              "2. Turn 13, score: Chance (17): 1.00; best: Six (12)");
 
     review.costliest.clear();
     review.openedInTurn = 5;
     EXPECT_EQ(ReviewText(review),
-              "Game 3: 231 points. Best play averages 255.67.\n"
-              "Your decisions gave away 12.40 points on average (counted from turn 5).\n"
+              "Game 3: 231 points; best play averages 255.67. You gave away 12.40 on average (from turn 5 on).\n"
               "Every decision was a best one.");
 }
 

@@ -19,9 +19,9 @@ TEST(ShippedTable, IsAFreshSolveBitForBit) {
     ASSERT_EQ(shipped.size(), solved.size());
     std::size_t differ = 0;
     for (std::size_t i = 0; i < solved.size(); ++i) {
-        const bool same = std::isnan(solved[i]) ? std::isnan(shipped[i])
-                                                : std::bit_cast<std::uint64_t>(solved[i]) ==
-                                                      std::bit_cast<std::uint64_t>(shipped[i]);
+        const bool same = std::isnan(solved[i])
+                              ? std::isnan(shipped[i])
+                              : std::bit_cast<std::uint64_t>(solved[i]) == std::bit_cast<std::uint64_t>(shipped[i]);
         if (!same) ++differ;
     }
     EXPECT_EQ(differ, 0u) << "slots that differ";

@@ -3,8 +3,6 @@
 // when it is of another kind, cut short or damaged; the table's worker
 // threads, which hand their exceptions back.
 
-#include "advisor/value_table_file.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -18,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "advisor/value_table_file.h"
 #include "advisor/worker_threads.h"
 
 namespace pentazo {
@@ -115,7 +114,8 @@ TEST(TableFile, RefusesFilesItCannotUseAndSaysWhy) {
 
 TEST(TableFile, IsFoundBesideTheProgramOrInItsDataFolderAndMissingIsSaid) {
     // A folder of its own: other checks may run at the same time.
-    const auto root = std::filesystem::temp_directory_path() / ("pentazo-table-" + std::to_string(std::random_device{}()));
+    const auto root =
+        std::filesystem::temp_directory_path() / ("pentazo-table-" + std::to_string(std::random_device{}()));
     const auto games = root / "games";
     const auto data = root / "share" / "halvorn-pentazo";
     std::filesystem::create_directories(games);

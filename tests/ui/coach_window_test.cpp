@@ -35,6 +35,7 @@
 
 #include "advisor/choice_text.h"
 #include "advisor/coach_text.h"
+#include "advisor/worker_threads.h"
 #include "headless/scripted_dice.h"
 #include "tests/game_of_409.h"
 #include "tests/ui/modal_answerer.h"
@@ -200,7 +201,7 @@ TEST_F(CoachWindowTest, AMissingOrDamagedTableFileIsSaidAndTheTableIsWorkedOutMe
         ASSERT_EQ(coach->Model().Decisions().size(), 1u);
         EXPECT_EQ(coach->lastDecisionLabel->text(),
                   "Last decision (turn 1, roll 2): hold the two sixes (dice 1 and 3), the best.");
-        EXPECT_TRUE(coach->headingLabel->text().contains("roll 3 next")) << coach->headingLabel->text().toStdString();
+        EXPECT_EQ(coach->headingLabel->text(), "Game 1, turn 1 of 13: roll 3 next.");
     }
 }
 
@@ -258,13 +259,18 @@ TEST_F(CoachWindowTest, ATableThatComesDuringAModalBoxIsTakenAtTheEndOfTheClick)
     EXPECT_FALSE(coach->headingLabel->text().contains("could not")) << coach->headingLabel->text().toStdString();
     ASSERT_TRUE(coach->Model().LastReview().has_value());
     EXPECT_EQ(coach->Model().LastReview()->finalScore, kGameOf409Total);
-    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points.").arg(kGameOf409Total)));
+    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points;").arg(kGameOf409Total)));
 }
 
 TEST_F(CoachWindowTest, AWorkerThatFailsIsSaidInTheCoach) {
     WithoutTheTableFile();
+    // The failure comes from one of the table's helper threads, as the solver's would.
     CoachTableBuilder::SetMake([](std::stop_token) -> std::shared_ptr<const ValueTable> {
-        throw std::runtime_error("no memory for the table");
+        std::atomic<int> started{0};
+        RunOnThreads(2, [&](const std::atomic<bool>&) {
+            if (started++ == 1) throw std::runtime_error("no memory for the table");
+        });
+        return nullptr;
     });
     TForm5* coach = Open();
     CoachTableBuilder::SetMake({});
@@ -507,22 +513,21 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
     EXPECT_EQ(form.History().Cell(game, 17), " 409");
 
     const QStringList review = coach->reviewLabel->text().split('\n');
-    ASSERT_GE(review.size(), 3);
-    EXPECT_EQ(review[0], QString("Game %1: 409 points. Best play averages 255.67.").arg(game));
-    EXPECT_EQ(review[1], "Your decisions gave away " +
-                             QString::fromStdString(CentsText(std::accumulate(costs.begin(), costs.end(), 0))) +
-                             " points on average.");
+    ASSERT_GE(review.size(), 2);
+    EXPECT_EQ(review[0], QString("Game %1: 409 points; best play averages 255.67. You gave away %2 on average.")
+                             .arg(game)
+                             .arg(QString::fromStdString(CentsText(std::accumulate(costs.begin(), costs.end(), 0)))));
     ASSERT_EQ(costs.size(), 39u);
     std::vector<int> sorted = costs;
     std::sort(sorted.rbegin(), sorted.rend());
     const auto costly =
         static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](int c) { return c > 0; }));
-    ASSERT_EQ(review.size(), static_cast<qsizetype>(3 + std::min<std::size_t>(3, costly)));
+    ASSERT_EQ(review.size(), static_cast<qsizetype>(2 + std::min<std::size_t>(3, costly)));
     for (std::size_t i = 0; i < std::min<std::size_t>(3, costly); ++i) {
         SCOPED_TRACE(i);
-        const QString line = review.value(static_cast<qsizetype>(3 + i));
+        const QString line = review.value(static_cast<qsizetype>(2 + i));
         EXPECT_TRUE(line.startsWith(QString("%1. Turn ").arg(i + 1))) << line.toStdString();
-        EXPECT_TRUE(line.contains(": " + QString::fromStdString(CentsText(sorted[i])) + " (best: "))
+        EXPECT_TRUE(line.contains(": " + QString::fromStdString(CentsText(sorted[i])) + "; best: "))
             << line.toStdString();
     }
 

@@ -106,9 +106,12 @@ TForm5::TForm5(TForm1& game)
     SizeColumns(decisionsList);
     // The list gives way first when room is short: its best choices stay on
     // top and the rest scroll.
+    // The lines of text above and below keep their full height.
     const int row = fontMetrics().height() + 4;
-    choicesList->setMinimumHeight(choicesList->header()->sizeHint().height() + 3 * row);
-    decisionsList->setMinimumHeight(decisionsList->header()->sizeHint().height() + 3 * row);
+    for (QTreeWidget* list : {choicesList, decisionsList}) {
+        list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+        list->setMinimumHeight(list->header()->sizeHint().height() + 3 * row);
+    }
     for (QLabel* label : {headingLabel, bestLabel, yoursLabel, lastDecisionLabel, givenAwayLabel, reviewLabel})
         label->setTextFormat(Qt::PlainText);
 

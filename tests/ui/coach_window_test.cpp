@@ -632,6 +632,31 @@ TEST_F(CoachWindowTest, EscReturnsToTheGameAndTheCoachsControlsAreReachedByTab) 
     EXPECT_EQ(form.Label1->text(), "Roll #2 of 3");
 }
 
+// The coach follows the desktop: its font, and a dark palette through the
+// palette's roles, never colours of its own.
+TEST_F(CoachWindowTest, FollowsTheDesktopsFontAndPalette) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    QApplication::setPalette(dark);
+    TForm5* coach = Open();
+    ASSERT_NE(coach, nullptr);
+    QList<QWidget*> widgets = coach->findChildren<QWidget*>();
+    widgets.push_back(coach);
+    for (QWidget* widget : widgets) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_FALSE(widget->testAttribute(Qt::WA_SetPalette)) << "a palette of its own";
+        EXPECT_TRUE(widget->styleSheet().isEmpty());
+        EXPECT_EQ(widget->font().family(), QApplication::font().family());
+    }
+    EXPECT_EQ(coach->bestLabel->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+    EXPECT_EQ(coach->choicesList->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    QApplication::setPalette(desktop);
+}
+
 TEST_F(CoachWindowTest, TheCoachAndTheHistoryAreWindowsToAScreenReader) {
     TForm5* coach = Open();
     ASSERT_NE(coach, nullptr);

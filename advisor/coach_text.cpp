@@ -121,10 +121,14 @@ AdviceView ViewOf(const Advice& advice) {
         const double best = advice.holds.front().expected;
         const auto yours = HeldFaces(advice.moment.held, position.dice);
         for (const HoldChoice& choice : advice.holds) {
-            view.rows.push_back({HoldWords(choice.held, position.dice), choice.expected,
-                                 ShownCost(choice.expected, best), HeldFaces(choice.held, position.dice) == yours});
+            // Every row is a hold: the list names what it keeps, under the
+            // player's own dice for the hold the player has set.
+            const bool isYours = HeldFaces(choice.held, position.dice) == yours;
+            std::string what = HoldWords(isYours ? advice.moment.held : choice.held, position.dice);
+            if (what.starts_with("hold ")) what.erase(0, 5);
+            view.rows.push_back({what, choice.expected, ShownCost(choice.expected, best), isYours});
         }
-        view.best = "Best: " + view.rows.front().what + ": " + Fixed2(best) + " on average.";
+        view.best = "Best: " + HoldWords(advice.holds.front().held, position.dice) + ": " + Fixed2(best) + " on average.";
         view.yours = "Yours: " + HoldWords(advice.moment.held, position.dice) + ", " +
                      Below(ShownCost(advice.heldValue, best)) + ".";
     } else if (!advice.categories.empty()) {
@@ -169,7 +173,8 @@ std::string ReviewText(const std::optional<GameReview>& review) {
     text += "\nCostliest:";
     std::size_t rank = 0;
     for (const Decision& decision : review->costliest) {
-        text += "\n" + std::to_string(++rank) + ". " + DecisionText(decision) + ": " + CentsText(decision.costCents) +
+        text += '\n';
+        text += std::to_string(++rank) + ". " + DecisionText(decision) + ": " + CentsText(decision.costCents) +
                 "; best: " + BestText(decision);
     }
     return text;

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "advisor/dice_multisets.h"
 #include "advisor/hand_scores.h"
@@ -160,10 +159,13 @@ void WriteTableFile(const ValueTable& table, const std::filesystem::path& file) 
 }
 
 ValueTable ReadTableFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) throw TableFileError("cannot read " + file.string());
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw TableFileError("cannot read " + file.string());
+    // In one piece: the file is a few megabytes.
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) throw TableFileError("cannot read " + file.string());
     return DecodeTableFile(bytes);
 }
 

@@ -30,15 +30,17 @@ void SetText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
-// A list of rows with the numbers right-aligned under their headings.
+// A row of a list, changed only where it differs: each change costs the
+// list a new layout of its rows.
 void SetRow(QTreeWidgetItem* item, const QStringList& columns, bool bold) {
     for (int column = 0; column < columns.size(); ++column) {
-        item->setText(column, columns[column]);
-        item->setToolTip(column, columns[0]);
-        if (column > 0) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-        QFont font = item->font(column);
-        font.setBold(bold);
-        item->setFont(column, font);
+        if (item->text(column) != columns[column]) item->setText(column, columns[column]);
+        if (column == 0 && item->toolTip(0) != columns[0]) item->setToolTip(0, columns[0]);
+        if (item->font(column).bold() != bold) {
+            QFont font = item->font(column);
+            font.setBold(bold);
+            item->setFont(column, font);
+        }
     }
 }
 
@@ -47,18 +49,30 @@ void FillList(QTreeWidget* list, const std::vector<std::pair<QStringList, bool>>
         delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         QTreeWidgetItem* item = list->topLevelItem(static_cast<int>(i));
-        if (!item) item = new QTreeWidgetItem(list);
+        if (!item) {
+            item = new QTreeWidgetItem(list);
+            // The numbers right-aligned under their headings.
+            for (int column = 1; column < list->columnCount(); ++column)
+                item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        }
         SetRow(item, rows[i].first, rows[i].second);
     }
 }
 
+// The number columns as wide as their headings or a number like "999.99",
+// set once: columns sized to their contents would be measured again, row by
+// row, at every change of a row.
 void SizeColumns(QTreeWidget* list) {
     QHeaderView* header = list->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    const QFontMetrics metrics(list->font());
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char(' ')) + 8;
     for (int column = 1; column < list->columnCount(); ++column) {
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+        const int heading = header->fontMetrics().horizontalAdvance(list->headerItem()->text(column));
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, std::max(heading, metrics.horizontalAdvance(QStringLiteral("999.99"))) + padding);
     }
 }
 

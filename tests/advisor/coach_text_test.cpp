@@ -67,7 +67,7 @@ TEST(CoachText, HoldsAreRankedWithThePlayersOwnMarkedByTheFacesItKeeps) {
     EXPECT_EQ(view.heading, "Game 9, turn 3 of 13: roll 2 next.");
     EXPECT_EQ(view.best, "Best: hold the two sixes (dice 1 and 3): 250.00 on average.");
     ASSERT_EQ(view.rows.size(), 3u);
-    EXPECT_EQ(view.rows[0].what, "hold the two sixes (dice 1 and 3)");
+    EXPECT_EQ(view.rows[0].what, "the two sixes (dice 1 and 3)") << "every row is a hold";
     EXPECT_EQ(view.rows[0].belowCents, 0);
     EXPECT_EQ(view.rows[2].belowCents, 250);
     // Less than a hundredth short is still short: not the best.
@@ -75,6 +75,7 @@ TEST(CoachText, HoldsAreRankedWithThePlayersOwnMarkedByTheFacesItKeeps) {
     std::vector<bool> yours;
     for (const ChoiceRow& row : view.rows) yours.push_back(row.yours);
     EXPECT_EQ(yours, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(view.rows[1].what, "the six (die 3)") << "the player's own dice";
     EXPECT_EQ(view.yours, "Yours: hold the six (die 3), 0.01 below the best.");
 
     advice.moment.held = {true, false, true, false, false};

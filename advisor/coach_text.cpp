@@ -128,7 +128,8 @@ AdviceView ViewOf(const Advice& advice) {
             if (what.starts_with("hold ")) what.erase(0, 5);
             view.rows.push_back({what, choice.expected, ShownCost(choice.expected, best), isYours});
         }
-        view.best = "Best: " + HoldWords(advice.holds.front().held, position.dice) + ": " + Fixed2(best) + " on average.";
+        view.best =
+            "Best: " + HoldWords(advice.holds.front().held, position.dice) + ": " + Fixed2(best) + " on average.";
         view.yours = "Yours: " + HoldWords(advice.moment.held, position.dice) + ", " +
                      Below(ShownCost(advice.heldValue, best)) + ".";
     } else if (!advice.categories.empty()) {

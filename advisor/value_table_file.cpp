@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "advisor/dice_multisets.h"
@@ -27,6 +28,37 @@ constexpr std::uint64_t kFnvPrime = 1099511628211ull;
 std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t hash = kFnvOffset) {
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
+        hash *= kFnvPrime;
+    }
+    return hash;
+}
+
+// A little-endian 64-bit number from the first eight bytes.
+std::uint64_t Word(const char* bytes) {
+    std::uint64_t word = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&word, bytes, sizeof word);
+    } else {
+        for (std::size_t i = 0; i < sizeof word; ++i)
+            word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+    }
+    return word;
+}
+
+// FNV-1a taken a little-endian 64-bit word at a time, the last one padded
+// with zero bytes: eight times fewer steps than byte by byte over the
+// megabytes of the file.
+std::uint64_t WordChecksum(std::string_view bytes) {
+    std::uint64_t hash = kFnvOffset;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        hash ^= Word(bytes.data() + at);
+        hash *= kFnvPrime;
+    }
+    if (at < bytes.size()) {
+        char last[8] = {};
+        std::memcpy(last, bytes.data() + at, bytes.size() - at);
+        hash ^= Word(last);
         hash *= kFnvPrime;
     }
     return hash;
@@ -83,7 +115,7 @@ std::uint64_t RulesFingerprint() {
     return Fnv1a(rules);
 }
 
-std::uint64_t TableFileChecksum(std::string_view bytes) { return Fnv1a(bytes); }
+std::uint64_t TableFileChecksum(std::string_view bytes) { return WordChecksum(bytes); }
 
 std::string EncodeTableFile(const ValueTable& table) {
     const std::vector<double>& slots = table.Slots();
@@ -108,7 +140,7 @@ std::string EncodeTableFile(const ValueTable& table) {
     for (const double value : slots) {
         if (!std::isnan(value)) Put(out, std::bit_cast<std::uint64_t>(value));
     }
-    Put(out, Fnv1a(out));
+    Put(out, WordChecksum(out));
     return out;
 }
 
@@ -125,7 +157,9 @@ ValueTable DecodeTableFile(std::string_view bytes) {
     if (bytes.size() < kHeaderSize + 8) throw TableFileError("the table file is cut short");
     const std::string_view body = bytes.substr(0, bytes.size() - 8);
     Reader tail(bytes.substr(body.size()));
-    if (tail.Get<std::uint64_t>() != Fnv1a(body)) throw TableFileError("the table file is damaged (wrong checksum)");
+    if (tail.Get<std::uint64_t>() != WordChecksum(body)) {
+        throw TableFileError("the table file is damaged (wrong checksum)");
+    }
 
     if (reader.Get<std::uint32_t>() != kHeaderSize) throw TableFileError("the table file's header is not understood");
     if (reader.Get<std::uint64_t>() != RulesFingerprint()) {
@@ -138,15 +172,22 @@ ValueTable DecodeTableFile(std::string_view bytes) {
 
     const std::string_view bitmap = reader.Take(kBitmapSize);
     std::vector<double> slots(ValueTable::kSlotCount, std::nan(""));
-    std::size_t read = 0;
-    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-        if (!(static_cast<unsigned char>(bitmap[slot / 8]) & (1u << (slot % 8)))) continue;
-        if (read++ == stored) break;
-        slots[slot] = std::bit_cast<double>(reader.Get<std::uint64_t>());
-    }
-    if (read != stored || reader.At() != body.size()) {
+    // The values follow the bitmap up to the checksum: as many as it has bits.
+    const std::size_t valuesAt = reader.At();
+    if (body.size() < valuesAt || (body.size() - valuesAt) / 8 != stored || (body.size() - valuesAt) % 8 != 0) {
         throw TableFileError("the table file's counts do not match its contents");
     }
+    std::size_t read = 0;
+    for (std::size_t byte = 0; byte < kBitmapSize; ++byte) {
+        const auto bits = static_cast<unsigned char>(bitmap[byte]);
+        if (bits == 0) continue;
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            if (!(bits & (1u << bit))) continue;
+            if (read == stored) throw TableFileError("the table file's counts do not match its contents");
+            slots[byte * 8 + bit] = std::bit_cast<double>(Word(body.data() + valuesAt + 8 * read++));
+        }
+    }
+    if (read != stored) throw TableFileError("the table file's counts do not match its contents");
     return ValueTable::FromSlots(std::move(slots));
 }
 

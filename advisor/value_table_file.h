@@ -36,7 +36,8 @@ std::uint64_t RulesFingerprint();
 //   rules fingerprint (u64), rules text (64 bytes, NUL-padded),
 //   slot count (u32), stored value count (u32),
 //   a bit per slot (1: a value is stored), the stored values in slot order
-//   (IEEE-754 binary64), and an FNV-1a 64 checksum (u64) of all that precedes.
+//   (IEEE-754 binary64), and a checksum (u64) of all that precedes: FNV-1a 64
+//   taken over little-endian 64-bit words, the last one padded with zeros.
 std::string EncodeTableFile(const ValueTable& table);
 // The checksum of the file's bytes before the checksum itself.
 std::uint64_t TableFileChecksum(std::string_view bytes);

@@ -63,6 +63,9 @@ struct Window {
         dice = made.get();
         form = std::make_unique<QuietForm>(std::move(made));
         form->show();
+        // The game's own first paint, before anything is timed.
+        form->repaint();
+        QCoreApplication::processEvents();
         if (!coached) return;
         form->Coach1->trigger();
         coach = form->findChild<TForm5*>();

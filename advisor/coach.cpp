@@ -140,6 +140,8 @@ Advice Coach::Advise(const CoachMoment& now) {
     if (!Ready()) throw std::logic_error("the coach has no table yet");
     Advice advice;
     advice.moment = now;
+    // A full sheet, between the last score and the next game: nothing to advise.
+    if (now.position.sheet.IsComplete()) return advice;
     switch (now.position.rollStep) {
         case 1: advice.expected = advisor_->ExpectedAtStart(now.position); break;
         case 2:

@@ -109,7 +109,7 @@ public:
     // Game > New Game, whether it started a new game or was declined.
     void NewGame(const CoachMoment& before, const CoachMoment& after);
 
-    // The advice for a moment; needs the table.
+    // The advice for a moment, empty on a full sheet; needs the table.
     Advice Advise(const CoachMoment& now);
     // The final score best play expects from a fresh sheet; needs the table.
     double ExpectedAtStart() const;

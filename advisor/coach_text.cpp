@@ -1,40 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach's advice, decisions and review as lines of plain text.
+// The coach's advice, verdicts and review in plain words.
 
 #include "advisor/coach_text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "advisor/choice_text.h"
 
 namespace pentazo {
 namespace {
 
-// Two columns: a text padded to `width`, then a right-aligned number.
-std::string Columns(const std::string& text, std::size_t width, const std::string& number) {
-    std::string line = text;
-    if (line.size() < width) line.append(width - line.size(), ' ');
-    line += ' ';
-    if (number.size() < 7) line.append(7 - number.size(), ' ');
-    return line + number;
+constexpr std::array<const char*, kFaceCount> kFaceNames{"one", "two", "three", "four", "five", "six"};
+constexpr std::array<const char*, kFaceCount> kFacePlurals{"ones", "twos", "threes", "fours", "fives", "sixes"};
+constexpr std::array<const char*, kDiceCount + 1> kCounts{"no", "one", "two", "three", "four", "five"};
+
+// "a, b and c"
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
 }
 
-std::string Ranked(std::size_t rank, const std::string& choice) {
-    char head[8];
-    std::snprintf(head, sizeof head, "%3zu. ", rank);
-    return head + choice;
+int HeldCount(const HoldSet& held) { return static_cast<int>(std::count(held.begin(), held.end(), true)); }
+
+// The faces a hold keeps, as a sorted list: two holds that keep the same
+// faces are the same choice.
+std::vector<std::int32_t> HeldFaces(const HoldSet& held, const std::array<std::int32_t, kDiceCount>& dice) {
+    std::vector<std::int32_t> faces;
+    for (std::size_t die = 0; die < kDiceCount; ++die) {
+        if (held[die]) faces.push_back(dice[die]);
+    }
+    std::sort(faces.begin(), faces.end());
+    return faces;
 }
 
-std::string Verdict(double value, double best) {
-    if (IsBestValue(value, best)) return "a best choice";
-    const int cents = CostCents(value, best);
-    return (cents == 0 ? std::string("less than 0.01") : CentsText(cents)) + " short of the best";
-}
+std::string Below(int cents) { return cents == 0 ? "the best" : CentsText(cents) + " below the best"; }
 
-std::string OpenedNote(int openedInTurn) {
-    return "The coach was opened in turn " + std::to_string(openedInTurn) + ": earlier decisions are not counted.\n";
-}
+// A value short of the best by less than a hundredth still is not the best.
+int ShownCost(double value, double best) { return IsBestValue(value, best) ? 0 : std::max(1, CostCents(value, best)); }
+
+std::string StepName(int rollStep) { return rollStep == kScoringStep ? "score" : "roll " + std::to_string(rollStep); }
 
 }  // namespace
 
@@ -44,17 +55,37 @@ std::string CentsText(int cents) {
     return text;
 }
 
-std::string HoldWithFaces(const HoldSet& held, const std::array<std::int32_t, kDiceCount>& dice) {
-    std::string faces;
-    int count = 0;
+std::string DiceNumbers(const HoldSet& held) {
+    std::vector<std::string> numbers;
+    for (std::size_t die = 0; die < kDiceCount; ++die) {
+        if (held[die]) numbers.push_back(std::to_string(die + 1));
+    }
+    if (numbers.empty()) return "no dice";
+    return (numbers.size() == 1 ? "die " : "dice ") + Listed(numbers);
+}
+
+std::string HoldWords(const HoldSet& held, const std::array<std::int32_t, kDiceCount>& dice) {
+    const int count = HeldCount(held);
+    if (count == 0) return "roll all five again";
+    if (count == kDiceCount) return "keep all five";
+    // The faces in the order the dice first show them, each with its count.
+    std::vector<std::pair<std::int32_t, int>> faces;
     for (std::size_t die = 0; die < kDiceCount; ++die) {
         if (!held[die]) continue;
-        if (!faces.empty()) faces += ' ';
-        faces += std::to_string(dice[die] + 1);
-        ++count;
+        auto at = std::find_if(faces.begin(), faces.end(), [&](const auto& f) { return f.first == dice[die]; });
+        if (at == faces.end()) {
+            faces.push_back({dice[die], 1});
+        } else {
+            ++at->second;
+        }
     }
-    const std::string text = HoldText(held);
-    return count == 0 || count == kDiceCount ? text : text + " (" + faces + ")";
+    std::vector<std::string> parts;
+    for (const auto& [face, n] : faces) {
+        const auto f = static_cast<std::size_t>(face);
+        parts.push_back(n == 1 ? std::string("the ") + kFaceNames[f]
+                               : std::string("the ") + kCounts[static_cast<std::size_t>(n)] + ' ' + kFacePlurals[f]);
+    }
+    return "hold " + Listed(parts) + " (" + DiceNumbers(held) + ")";
 }
 
 std::string CategoryWithPoints(const CategoryChoice& choice) {
@@ -62,105 +93,115 @@ std::string CategoryWithPoints(const CategoryChoice& choice) {
 }
 
 std::string DecisionText(const Decision& decision) {
-    const std::string turn = "Turn " + std::to_string(decision.turn);
-    if (decision.IsHold()) {
-        return turn + ", roll " + std::to_string(decision.rollStep) + ": " +
-               HoldWithFaces(decision.held, decision.dice);
-    }
-    return turn + ", score: " + CategoryWithPoints(decision.chosen);
+    const std::string turn = "Turn " + std::to_string(decision.turn) + ", " + StepName(decision.rollStep) + ": ";
+    return turn + (decision.IsHold() ? HoldWords(decision.held, decision.dice) : CategoryWithPoints(decision.chosen));
 }
 
 std::string BestText(const Decision& decision) {
-    return decision.IsHold() ? HoldWithFaces(decision.bestHeld, decision.dice) : CategoryWithPoints(decision.best);
+    return decision.IsHold() ? HoldWords(decision.bestHeld, decision.dice) : CategoryWithPoints(decision.best);
 }
 
-std::string AdviceText(const Advice& advice) {
+AdviceView ViewOf(const Advice& advice) {
     const Position& position = advice.moment.position;
-    std::string text = "Game " + std::to_string(advice.moment.game) + ", turn " + std::to_string(advice.moment.Turn()) +
-                       " of " + std::to_string(kCategoryCount) + ". Points so far: " + std::to_string(position.banked) +
-                       ".\n";
-    switch (position.rollStep) {
-        case 1:
-            text += "Roll #1 of 3 is next: nothing to decide yet.\n";
-            text += "Final score expected with best play: " + Fixed2(advice.expected) + "\n";
-            break;
-        case 2:
-        case 3: {
-            text += "Roll #" + std::to_string(position.rollStep) +
-                    " of 3 is next. Dice 1 to 5: " + DiceText(position.dice) + "\n";
-            text += "Best holds, with the final score each leads to:\n";
-            for (std::size_t i = 0; i < advice.holds.size() && i < kHoldsShown; ++i) {
-                const HoldChoice& choice = advice.holds[i];
-                text += Columns(Ranked(i + 1, HoldWithFaces(choice.held, position.dice)), 40, Fixed2(choice.expected)) +
-                        "\n";
-            }
-            const double best = advice.holds.front().expected;
-            text += "Your holds: " + HoldWithFaces(advice.moment.held, position.dice) + ", " +
-                    Fixed2(advice.heldValue) + ": " + Verdict(advice.heldValue, best) + ".\n";
-            break;
-        }
-        default: {
-            text += "Select Category. Dice 1 to 5: " + DiceText(position.dice) + "\n";
-            if (position.joker) text += "Bonus Pentazo: every open category takes its joker score.\n";
-            text += "Categories: points now, final score each leads to:\n";
-            const CategoryChoice* checked = nullptr;
-            for (std::size_t i = 0; i < advice.categories.size(); ++i) {
-                const CategoryChoice& choice = advice.categories[i];
-                const bool isChecked = advice.moment.checked == choice.category;
-                if (isChecked) checked = &choice;
-                char points[8];
-                std::snprintf(points, sizeof points, "%4d", choice.points);
-                std::string name(RuleOf(choice.category).caption);
-                name.append(name.size() < 16 ? 16 - name.size() : 0, ' ');
-                text += Columns(Ranked(i + 1, name + points), 27, Fixed2(choice.expected)) +
-                        (isChecked ? "  (checked)" : "") + "\n";
-            }
-            if (checked) {
-                text += "Your choice: " + CategoryWithPoints(*checked) + ", " + Fixed2(checked->expected) + ": " +
-                        Verdict(checked->expected, advice.categories.front().expected) + ".\n";
-            } else {
-                text += "Your choice: no category checked yet.\n";
-            }
-            break;
-        }
+    AdviceView view;
+    const bool over = position.sheet.IsComplete();
+    view.heading = "Game " + std::to_string(advice.moment.game) + ", ";
+    if (over) {
+        view.heading += "over.";
+    } else {
+        view.heading +=
+            "turn " + std::to_string(advice.moment.Turn()) + " of " + std::to_string(kCategoryCount) + ": " +
+            (position.rollStep == kScoringStep ? "choose a category" : StepName(position.rollStep) + " next") + ".";
     }
-    return text;
+    if (position.joker && position.rollStep == kScoringStep) {
+        view.heading += " Bonus Pentazo: every open category takes its joker score.";
+    }
+
+    if (!advice.holds.empty()) {
+        const double best = advice.holds.front().expected;
+        const auto yours = HeldFaces(advice.moment.held, position.dice);
+        for (const HoldChoice& choice : advice.holds) {
+            // Every row is a hold: the list names what it keeps, under the
+            // player's own dice for the hold the player has set.
+            const bool isYours = HeldFaces(choice.held, position.dice) == yours;
+            std::string what = HoldWords(isYours ? advice.moment.held : choice.held, position.dice);
+            if (what.starts_with("hold ")) what.erase(0, 5);
+            view.rows.push_back({what, choice.expected, ShownCost(choice.expected, best), isYours});
+        }
+        view.best =
+            "Best: " + HoldWords(advice.holds.front().held, position.dice) + ": " + Fixed2(best) + " on average.";
+        view.yours = "Yours: " + HoldWords(advice.moment.held, position.dice) + ", " +
+                     Below(ShownCost(advice.heldValue, best)) + ".";
+    } else if (!advice.categories.empty()) {
+        const double best = advice.categories.front().expected;
+        for (const CategoryChoice& choice : advice.categories) {
+            const bool yours = advice.moment.checked == choice.category;
+            view.rows.push_back({CategoryWithPoints(choice), choice.expected, ShownCost(choice.expected, best), yours});
+            if (yours) view.yours = "Yours: " + view.rows.back().what + ", " + Below(view.rows.back().belowCents) + ".";
+        }
+        view.best = "Best: score " + view.rows.front().what + ": " + Fixed2(best) + " on average.";
+        if (view.yours.empty()) view.yours = "Yours: no category chosen yet.";
+    } else if (!over) {
+        view.best =
+            "Roll: nothing to decide yet. With best play from here: " + Fixed2(advice.expected) + " on average.";
+    }
+    return view;
 }
 
-std::string DecisionsText(const std::vector<Decision>& decisions, int givenAwayCents, int openedInTurn) {
-    std::string text;
-    if (openedInTurn > 0) text += OpenedNote(openedInTurn);
-    if (decisions.empty()) {
-        text += "No decisions yet this game.\n";
-    } else {
-        text += "Your decisions this game and what each cost:\n";
-        for (const Decision& decision : decisions) {
-            text += Columns(DecisionText(decision), 44, CentsText(decision.costCents)) + "\n";
-            if (!decision.IsBest()) text += "    best: " + BestText(decision) + "\n";
-        }
-    }
-    text += Columns("Given away this game:", 44, CentsText(givenAwayCents)) + "\n";
-    return text;
+std::string LastDecisionText(const std::vector<Decision>& decisions) {
+    if (decisions.empty()) return "No decision yet this game.";
+    const Decision& d = decisions.back();
+    std::string text = "Last decision (turn " + std::to_string(d.turn) + ", " + StepName(d.rollStep) +
+                       "): " + (d.IsHold() ? HoldWords(d.held, d.dice) : CategoryWithPoints(d.chosen)) + ", ";
+    if (d.IsBest()) return text + "the best.";
+    return text + Below(std::max(1, d.costCents)) + "; best was " + BestText(d) + ".";
+}
+
+std::string GivenAwayText(int givenAwayCents, int openedInTurn) {
+    std::string text = "Given away this game: " + CentsText(givenAwayCents) + " points on average";
+    if (openedInTurn > 0) text += " (counted from turn " + std::to_string(openedInTurn) + ")";
+    return text + ".";
 }
 
 std::string ReviewText(const std::optional<GameReview>& review) {
-    if (!review) return "No game has ended since the coach was opened.\n";
-    std::string text = "Review of game " + std::to_string(review->game) + "\n";
-    if (review->openedInTurn > 0) text += OpenedNote(review->openedInTurn);
-    text += "Final score: " + std::to_string(review->finalScore) + "\n";
-    text += "Expected at the start with best play: " + Fixed2(review->expectedAtStart) + "\n";
-    text += "Given away by your decisions: " + CentsText(review->givenAwayCents) + "\n";
-    if (review->costliest.empty()) {
-        text += "Every decision was a best one.\n";
-        return text;
-    }
-    text += "The costliest decisions:\n";
+    if (!review) return "No game has ended since the coach was opened.";
+    std::string text = "Game " + std::to_string(review->game) + ": " + std::to_string(review->finalScore) +
+                       " points; best play averages " + Fixed2(review->expectedAtStart) + ". You gave away " +
+                       CentsText(review->givenAwayCents) + " on average";
+    if (review->openedInTurn > 0) text += " (from turn " + std::to_string(review->openedInTurn) + " on)";
+    text += ".";
+    if (review->costliest.empty()) return text + "\nEvery decision was a best one.";
+    text += "\nCostliest:";
     std::size_t rank = 0;
     for (const Decision& decision : review->costliest) {
-        text += Ranked(++rank, DecisionText(decision)) + "; cost " + CentsText(decision.costCents) + "\n";
-        text += "     best: " + BestText(decision) + "\n";
+        text += '\n';
+        text += std::to_string(++rank) + ". " + DecisionText(decision) + ": " + CentsText(decision.costCents) +
+                "; best: " + BestText(decision);
     }
     return text;
+}
+
+std::string SpokenAdvice(const Advice& advice, const std::optional<GameReview>& review) {
+    const Position& position = advice.moment.position;
+    if (position.sheet.IsComplete()) return {};
+    if (!advice.holds.empty()) {
+        const HoldChoice& best = advice.holds.front();
+        const int count = HeldCount(best.held);
+        const std::string what = count == 0            ? "roll all five again"
+                                 : count == kDiceCount ? "keep all five"
+                                                       : "hold " + DiceNumbers(best.held);
+        return "Coach: " + what + ", " + Fixed2(best.expected) + " on average.";
+    }
+    if (!advice.categories.empty()) {
+        const CategoryChoice& best = advice.categories.front();
+        return "Coach: score " + CategoryWithPoints(best) + ", " + Fixed2(best.expected) + " on average.";
+    }
+    // Before roll 1: a game just ended is reviewed; otherwise what best play averages from here.
+    if (review && position.sheet.filled == 0 && advice.moment.game == review->game + 1) {
+        return "Coach: game " + std::to_string(review->game) + " ended with " + std::to_string(review->finalScore) +
+               "; your decisions gave away " + CentsText(review->givenAwayCents) + " points on average.";
+    }
+    return "Coach: " + Fixed2(advice.expected) + " on average from here with best play.";
 }
 
 }  // namespace pentazo

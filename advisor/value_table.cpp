@@ -9,13 +9,15 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <thread>
+
+#include "advisor/worker_threads.h"
 
 namespace pentazo {
 namespace {
 
 constexpr int kUpperValues = SheetState::kUpperCap + 1;
-constexpr std::size_t kSheetCount = std::size_t{1} << kCategoryCount;
 constexpr std::uint16_t kPentazoBit = SheetState::Bit(Category::Pentazo);
 
 // Upper sums (bit N for the sum N, capped) reachable from `start` by scoring
@@ -40,7 +42,7 @@ std::uint64_t ReachableUpper(int start, std::uint16_t upper) {
 }  // namespace
 
 ValueTable::ValueTable(const SheetState& from, unsigned threads, std::stop_token stop)
-    : values_(kSheetCount * kUpperValues * 2, std::numeric_limits<double>::quiet_NaN()),
+    : values_(kSlotCount, std::numeric_limits<double>::quiet_NaN()),
       upperReach_(std::size_t{1} << kUpperCategoryCount) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     for (std::uint16_t upper = 0; upper < upperReach_.size(); ++upper) {
@@ -59,6 +61,18 @@ ValueTable::ValueTable(const SheetState& from, unsigned threads, std::stop_token
         if (!layer->empty()) SolveLayer(*layer, from, threads, stop);
         if (stop.stop_requested()) throw TableBuildStopped();
     }
+}
+
+ValueTable ValueTable::FromSlots(std::vector<double> slots) {
+    if (slots.size() != kSlotCount)
+        throw std::invalid_argument("a value table has " + std::to_string(kSlotCount) + " slots");
+    ValueTable table{Empty{}};
+    table.values_ = std::move(slots);
+    // The full sheets, the last slots, are the end of the game and were never solved.
+    const auto full = table.values_.end() - kUpperValues * 2;
+    table.solved_ =
+        static_cast<std::size_t>(std::count_if(table.values_.begin(), full, [](double v) { return !std::isnan(v); }));
+    return table;
 }
 
 std::size_t ValueTable::Index(const SheetState& sheet) {
@@ -90,19 +104,15 @@ void ValueTable::SolveLayer(const std::vector<std::uint16_t>& masks, const Sheet
                             const std::stop_token& stop) {
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> solved{0};
-    auto work = [&] {
+    const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads, masks.size()));
+    RunOnThreads(helpers, [&](const std::atomic<bool>& failed) {
         TurnSolver solver;
         std::size_t count = 0;
-        for (std::size_t i = next++; i < masks.size() && !stop.stop_requested(); i = next++) {
+        for (std::size_t i = next++; i < masks.size() && !stop.stop_requested() && !failed; i = next++) {
             count += SolveMask(masks[i], from, solver);
         }
         solved += count;
-    };
-    const auto helpers = static_cast<unsigned>(std::min<std::size_t>(threads, masks.size()) - 1);
-    std::vector<std::thread> pool;
-    for (unsigned t = 0; t < helpers; ++t) pool.emplace_back(work);
-    work();
-    for (auto& thread : pool) thread.join();
+    });
     solved_ += solved;
 }
 

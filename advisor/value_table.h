@@ -40,7 +40,15 @@ public:
     // Sheets solved, one turn each.
     std::size_t SolvedCount() const { return solved_; }
 
+    // Every value slot, NaN for sheets the table does not hold: what the
+    // table file stores. From them a table is made again as it was built.
+    const std::vector<double>& Slots() const { return values_; }
+    static ValueTable FromSlots(std::vector<double> slots);
+    static constexpr std::size_t kSlotCount = (std::size_t{1} << kCategoryCount) * (SheetState::kUpperCap + 1) * 2;
+
 private:
+    struct Empty {};
+    explicit ValueTable(Empty) {}
     static std::size_t Index(const SheetState& sheet);
     void SolveLayer(const std::vector<std::uint16_t>& masks, const SheetState& from, unsigned threads,
                     const std::stop_token& stop);

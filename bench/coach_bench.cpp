@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach's costs on the real window, offscreen: its first opening (the
-// table built on its worker thread, until the advice shows) and its updates
+// The coach's costs on the real window, offscreen: its first opening, to the
+// advice on screen (the shipped table file read; and, as when that file is
+// missing, the table worked out on the worker threads), and its updates
 // after each action of the player, repaint included, against the same
 // actions with no coach open.
 
@@ -62,6 +63,9 @@ struct Window {
         dice = made.get();
         form = std::make_unique<QuietForm>(std::move(made));
         form->show();
+        // The game's own first paint, before anything is timed.
+        form->repaint();
+        QCoreApplication::processEvents();
         if (!coached) return;
         form->Coach1->trigger();
         coach = form->findChild<TForm5*>();
@@ -69,6 +73,7 @@ struct Window {
     }
 
     static void WaitUntilReady(const TForm5& coach) {
+        if (coach.Ready()) return;
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -94,21 +99,33 @@ struct Window {
     TForm5* coach = nullptr;
 };
 
-// Game > Coach the first time in a run, to the advice shown: the whole table
-// built on the worker threads, then the first advice.
+// Game > Coach the first time in a run, to the advice shown: the table file
+// read (range 1), or, with no file to be found, the whole table worked out
+// on the worker threads (range 0); then the first advice and its repaint.
 void BM_CoachFirstOpen(benchmark::State& state) {
+    const bool shipped = state.range(0) != 0;
     for (auto _ : state) {
         SetSharedCoachTable(nullptr);
         Window window(false);
+        if (!shipped) window.form->SetProgramFolder(QStringLiteral("/nonexistent"));
         const auto start = Clock::now();
         window.form->Coach1->trigger();
-        Window::WaitUntilReady(*window.form->findChild<TForm5*>());
+        auto* coach = window.form->findChild<TForm5*>();
+        Window::WaitUntilReady(*coach);
+        coach->repaint();
         QCoreApplication::processEvents();
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (shipped != coach->TableProblem().isEmpty()) state.SkipWithError("the table file was not where expected");
     }
     state.counters["worker_threads"] = CoachTableBuilder::WorkerThreads();
 }
-BENCHMARK(BM_CoachFirstOpen)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoachFirstOpen)
+    ->ArgName("table_file")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // A click on a die before roll 2: the holds ranked again, the player's own judged.
 void BM_HoldClick(benchmark::State& state) {

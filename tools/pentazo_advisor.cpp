@@ -18,13 +18,16 @@
 #include "advisor/play_stats.h"
 #include "advisor/player.h"
 #include "advisor/value_table.h"
+#include "advisor/value_table_file.h"
 #include "headless/replay_runner.h"
 #include "headless/replay_session.h"
 #include "tools/command_line.h"
+#include "tools/program_folder.h"
 
 namespace {
 
 using namespace pentazo;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kUsage =
     "usage: pentazo-advisor expect\n"
@@ -44,7 +47,9 @@ constexpr std::string_view kHelp =
     "  --help              print this help and exit\n"
     "  --version           print the version and exit\n"
     "\n"
-    "The table is computed in memory at each start; nothing is written to disk.\n"
+    "The table comes from the file pentazo-values.bin shipped with the program; when\n"
+    "that file is missing or damaged it is worked out in memory instead, which takes\n"
+    "seconds, and a note on standard error says why. Nothing is written to disk.\n"
     "Exit status: 0 ok, 1 unreadable script, 2 bad call or script.\n";
 
 int Usage() {
@@ -59,23 +64,31 @@ bool ParseNumber(std::string_view text, Number& value) {
     return ec == std::errc{} && ptr == end;
 }
 
-// The table, timed.
+// The table, timed: the shipped file, or worked out when that cannot be used.
 struct TimedTable {
     ValueTable table;
     double seconds;
+    bool shipped;
 };
 
-TimedTable BuildTable() {
-    const auto start = std::chrono::steady_clock::now();
-    ValueTable table;
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return {std::move(table), took.count()};
+TimedTable GetTable(const SheetState& from = {}) {
+    const auto start = Clock::now();
+    const auto took = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    try {
+        ValueTable table = LoadShippedTable(ProgramFolder());
+        return {std::move(table), took(), true};
+    } catch (const TableFileError& error) {
+        std::cerr << "pentazo-advisor: " << error.what() << "; working the table out instead\n";
+    }
+    ValueTable table(from);
+    return {std::move(table), took(), false};
 }
 
 int Expect() {
-    const auto [table, seconds] = BuildTable();
+    const auto [table, seconds, shipped] = GetTable();
     std::cout << "Expected final score of optimal play: " << Fixed2(table.Expected({})) << '\n'
-              << "Table: " << table.SolvedCount() << " score sheets in " << Fixed2(seconds) << " s\n";
+              << "Table: " << table.SolvedCount() << " score sheets " << (shipped ? "read" : "worked out") << " in "
+              << Fixed2(seconds) << " s\n";
     return 0;
 }
 
@@ -92,9 +105,9 @@ int Hint(std::istream& script) {
         return status;
 
     const Position position = ReadPosition(session.Engine().State(), session.Window());
-    // Only the sheets that can follow this one matter; late in a game that is
-    // a small part of the table.
-    const ValueTable table(position.sheet);
+    // Worked out, only the sheets that can follow this one matter; late in a
+    // game that is a small part of the table.
+    const ValueTable table = GetTable(position.sheet).table;
     Advisor advisor(table.Future());
     std::cout << "Points so far: " << position.banked << '\n';
     switch (position.rollStep) {
@@ -150,7 +163,7 @@ int Play(int argc, char** argv) {
         return Usage();
     }
 
-    const auto [table, seconds] = BuildTable();
+    const ValueTable table = GetTable().table;
     AdvisedPlayer player(table.Future());
     const auto stats = Summarize(PlayGames(player, games, seed));
     std::cout << "Games:              " << stats.games << " (seed " << seed << ")\n"

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the coach's table on a worker thread below the game's priority.
+// The coach's table: the shipped file read, or the table built on a worker
+// thread below the game's priority.
 
 #include "ui/coach_table.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <QtGlobal>
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+#include "advisor/value_table_file.h"
 
 #if defined(Q_OS_WIN)
 #ifndef NOMINMAX  // MinGW's C++ library defines it already
@@ -31,6 +38,20 @@ std::shared_ptr<const ValueTable>& Shared() {
     return table;
 }
 
+std::mutex& MakeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+CoachTableBuilder::Make& MakeOverride() {
+    static CoachTableBuilder::Make make;
+    return make;
+}
+
+std::shared_ptr<const ValueTable> Solve(std::stop_token stop) {
+    return std::make_shared<const ValueTable>(SheetState{}, CoachTableBuilder::WorkerThreads(), stop);
+}
+
 void LowerThisThreadsPriority() {
 #if defined(Q_OS_WIN)
     SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
@@ -41,7 +62,23 @@ void LowerThisThreadsPriority() {
 #endif
 }
 
+std::filesystem::path FolderPath(const QString& folder) {
+#if defined(Q_OS_WIN)
+    return std::filesystem::path(folder.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+#endif
+}
+
 }  // namespace
+
+ShippedTable LoadShippedCoachTable(const QString& programFolder) {
+    try {
+        return {std::make_shared<const ValueTable>(LoadShippedTable(FolderPath(programFolder))), {}};
+    } catch (const std::exception& error) {
+        return {nullptr, QString::fromLocal8Bit(error.what())};
+    }
+}
 
 CoachTableBuilder::~CoachTableBuilder() {
     // The worker posts its result to this object; it must be gone first.
@@ -50,25 +87,41 @@ CoachTableBuilder::~CoachTableBuilder() {
 }
 
 void CoachTableBuilder::Start(Done done, Failed failed) {
-    worker_ = std::jthread([this, done = std::move(done), failed = std::move(failed)](std::stop_token stop) {
-        LowerThisThreadsPriority();
-        try {
-            auto table = std::make_shared<const ValueTable>(SheetState{}, WorkerThreads(), stop);
-            QMetaObject::invokeMethod(
-                this, [done, table] { done(table); }, Qt::QueuedConnection);
-        } catch (const TableBuildStopped&) {
-            // The window went away; nobody waits for the table.
-        } catch (const std::exception& error) {
-            QMetaObject::invokeMethod(
-                this, [failed, reason = QString::fromLocal8Bit(error.what())] { failed(reason); },
-                Qt::QueuedConnection);
-        }
-    });
+    Make make;
+    {
+        const std::lock_guard lock(MakeMutex());
+        make = MakeOverride() ? MakeOverride() : Make(Solve);
+    }
+    worker_ = std::jthread(
+        [this, make = std::move(make), done = std::move(done), failed = std::move(failed)](std::stop_token stop) {
+            LowerThisThreadsPriority();
+            const auto fail = [&](const QString& reason) {
+                QMetaObject::invokeMethod(
+                    this, [failed, reason] { failed(reason); }, Qt::QueuedConnection);
+            };
+            try {
+                auto table = make(stop);
+                if (!table) throw std::runtime_error("no table was made");
+                QMetaObject::invokeMethod(
+                    this, [done, table] { done(table); }, Qt::QueuedConnection);
+            } catch (const TableBuildStopped&) {
+                // The window went away; nobody waits for the table.
+            } catch (const std::exception& error) {
+                fail(QString::fromLocal8Bit(error.what()));
+            } catch (...) {
+                fail(QStringLiteral("an unknown error"));
+            }
+        });
 }
 
 unsigned CoachTableBuilder::WorkerThreads() {
     const unsigned cores = std::thread::hardware_concurrency();
     return std::max(1u, cores > 0 ? cores - 1 : 1u);
+}
+
+void CoachTableBuilder::SetMake(Make make) {
+    const std::lock_guard lock(MakeMutex());
+    MakeOverride() = std::move(make);
 }
 
 std::shared_ptr<const ValueTable> SharedCoachTable() { return Shared(); }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach's optimal-play table: built once a run on a worker thread, then shared.
+// The coach's optimal-play table: read from the file shipped with the program,
+// or, when that cannot be used, worked out once a run on a worker thread; then shared.
 
 #pragma once
 
@@ -7,11 +8,20 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <stop_token>
 #include <thread>
 
 #include "advisor/value_table.h"
 
 namespace pentazo {
+
+// The table file shipped with the program (advisor/value_table_file.h), found
+// from the program's folder: the table, or why it cannot be used.
+struct ShippedTable {
+    std::shared_ptr<const ValueTable> table;
+    QString problem;
+};
+ShippedTable LoadShippedCoachTable(const QString& programFolder);
 
 // Builds the whole optimal-play table on a worker thread, so that the game
 // stays playable meanwhile: with one core fewer than the machine has and at
@@ -23,24 +33,33 @@ class CoachTableBuilder : public QObject {
 public:
     using Done = std::function<void(std::shared_ptr<const ValueTable> table)>;
     using Failed = std::function<void(const QString& reason)>;
+    // Works the table out, giving up with TableBuildStopped soon after `stop`
+    // is requested.
+    using Make = std::function<std::shared_ptr<const ValueTable>(std::stop_token stop)>;
 
     explicit CoachTableBuilder(QObject* parent = nullptr) : QObject(parent) {}
-    // An unfinished build is stopped, within a few milliseconds.
+    // An unfinished build is stopped, and its worker joined.
     ~CoachTableBuilder() override;
 
     // Starts building; `done` or `failed` is called later on this object's
-    // thread, unless the builder is destroyed first.
+    // thread, unless the builder is destroyed first. Whatever the worker
+    // throws ends in `failed`.
     void Start(Done done, Failed failed);
 
     // Threads a build uses: one fewer than the cores, at least one.
     static unsigned WorkerThreads();
 
+    // How every later build works the table out: the solver on
+    // WorkerThreads() threads unless set otherwise (an empty Make restores
+    // it). For the tests.
+    static void SetMake(Make make);
+
 private:
     std::jthread worker_;
 };
 
-// The table of this run once built, shared by every coach window of the
-// process; null before.
+// The table of this run once read or built, shared by every coach window of
+// the process; null before.
 std::shared_ptr<const ValueTable> SharedCoachTable();
 void SetSharedCoachTable(std::shared_ptr<const ValueTable> table);
 

@@ -4,11 +4,13 @@
 #include "ui/history_window.h"
 
 #include <QHeaderView>
+#include <QShortcut>
 #include <QTableWidgetItem>
 
 #include "engine/history_record.h"
 #include "ui/classic_look.h"
 #include "ui/fonts.h"
+#include "ui/window_role.h"
 
 namespace pentazo {
 namespace {
@@ -22,10 +24,21 @@ constexpr int kHistoryHeaderColumnWidth = 100;
 TForm4::TForm4(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
+    NameSecondaryWindowsAsWindows();
     setFont(PixelFont("Tahoma", 11));
     setupUi(this);
     UseClassicPalette(this);
     setFixedSize(size());
+    // Esc closes the history and hands the keys back to the game.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        close();
+        if (QWidget* game = parentWidget()) {
+            game->raise();
+            game->activateWindow();
+        }
+    });
     UseOutlineBold(StringGrid1);
 
     QHeaderView* rows = StringGrid1->verticalHeader();

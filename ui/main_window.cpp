@@ -42,6 +42,23 @@ constexpr std::array<const char*, kFaceCount + 1> kDicePictures{
 constexpr std::array<const char*, 5> kMenuIcons{":/menu/about.svg", ":/menu/ball.svg", ":/menu/exit.svg",
                                                 ":/menu/history.svg", ":/menu/help.svg"};
 
+// ActionStarting now and ActionDone when the handler is left, whether it
+// returns or throws, so that a window following the game never waits for
+// the end of an action that is over.
+class ActionScope {
+public:
+    ActionScope(TForm1& form, PlayerAction action) : form_(form), action_(action) {
+        emit form_.ActionStarting(action_);
+    }
+    ~ActionScope() { emit form_.ActionDone(action_); }
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+
+private:
+    TForm1& form_;
+    PlayerAction action_;
+};
+
 // A name set again unchanged would still tell the screen reader of a change.
 void Rename(QWidget* control, const std::string& name) {
     const QString spoken = QString::fromStdString(name);
@@ -120,31 +137,45 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-    emit ActionStarting(PlayerAction::RollOrScore);
     TurnFocus focus(*keyboard_);
-    news_.Begin(engine_.State());
-    engine_.Button1Click();
-    focus.news = QString::fromStdString(news_.AfterButton(engine_.State(), Label1->text().toStdString()));
-    emit ActionDone(PlayerAction::RollOrScore);
+    std::string news;
+    {
+        const ActionScope action(*this, PlayerAction::RollOrScore);
+        news_.Begin(engine_.State());
+        engine_.Button1Click();
+        news = news_.AfterButton(engine_.State(), Label1->text().toStdString());
+    }
+    focus.news = WithCoachNews(news);
+}
+
+QString TForm1::WithCoachNews(const std::string& news) const {
+    QString text = QString::fromStdString(news);
+    if (text.isEmpty() || !Form5) return text;
+    const QString advice = Form5->SpokenNews();
+    return advice.isEmpty() ? text : text + ' ' + advice;
 }
 
 void TForm1::ImageClick(int die) {
-    emit ActionStarting(PlayerAction::HoldDie);
     const bool held = Hold(die)->isChecked();
-    engine_.ImageClick(die);
-    emit ActionDone(PlayerAction::HoldDie);
+    {
+        const ActionScope action(*this, PlayerAction::HoldDie);
+        engine_.ImageClick(die);
+    }
     const std::optional<int> picture = PictureIndex(Die(die)->Picture());
     if (Hold(die)->isChecked() == held || !picture) return;
     keyboard_->Tell(QString::fromStdString(HoldNews(die, *picture, !held, Label1->text().toStdString())));
 }
 
 void TForm1::New1Click() {
-    emit ActionStarting(PlayerAction::NewGame);
     TurnFocus focus(*keyboard_);
-    news_.Begin(engine_.State());
-    engine_.New1Click();
-    focus.news = QString::fromStdString(news_.AfterNewGame(Label1->text().toStdString()));
-    emit ActionDone(PlayerAction::NewGame);
+    std::string news;
+    {
+        const ActionScope action(*this, PlayerAction::NewGame);
+        news_.Begin(engine_.State());
+        engine_.New1Click();
+        news = news_.AfterNewGame(Label1->text().toStdString());
+    }
+    focus.news = WithCoachNews(news);
 }
 
 void TForm1::History1Click() {

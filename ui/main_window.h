@@ -45,6 +45,7 @@ public:
     // The folder Help takes for the program's own, to find an installed help
     // page from: the running program's folder unless set otherwise.
     void SetProgramFolder(const QString& folder) { programFolder_ = folder; }
+    const QString& ProgramFolder() const { return programFolder_; }
 
     // Event handlers.
     void FormCreate();
@@ -103,6 +104,8 @@ private:
     QRadioButton* Selector(int category) const { return selectors_.at(static_cast<std::size_t>(category - 1)); }
     // The accessible names of a die and its hold box, from its picture and hold.
     void NameDie(int die);
+    // The news of a click, ended by the coach's advice while the coach is open.
+    QString WithCoachNews(const std::string& news) const;
 
     std::unique_ptr<DiceSource> diceSource_;
     GameEngine engine_;

@@ -15,6 +15,10 @@ endif()
 
 install(TARGETS ${PENTAZO_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The coach's value table, read from beside the program.
+if(TARGET pentazo_value_table)
+    install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # Help looks for its page by bare name in the working directory first, then
 # beside the program, where it is installed. The compiled help is built from the

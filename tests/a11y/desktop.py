@@ -49,9 +49,13 @@ class Desktop:
     """Inside the D-Bus session: the X server and the window manager. `env` is
     the environment a program on this desktop runs with, accessibility on."""
 
+    def __init__(self, size="800x600"):
+        self.size = size
+
     def __enter__(self):
         self._processes = []
-        server, display = start_x_server("800x600")
+        server, display = start_x_server(self.size)
+        self.display = display
         self._processes.append(server)
         # A window manager activates new windows and gives the focus back to
         # a window when its dialog closes, as on a desktop.

@@ -64,7 +64,7 @@ def score(category, dice):
 class Game:
     """The program on the desktop, its accessible tree and what it sends."""
 
-    def __init__(self, program, env):
+    def __init__(self, program, env, args=()):
         import gi
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, GLib
@@ -75,7 +75,7 @@ class Game:
         for kind in EVENTS:
             self._listener.register(kind)
         self._folder = tempfile.TemporaryDirectory()
-        self.process = subprocess.Popen([program], cwd=self._folder.name, env=env, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([program, *args], cwd=self._folder.name, env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, text=True)
         try:
             self.app = self.wait_for(self._find_app, "the program on the accessibility bus", 20.0)

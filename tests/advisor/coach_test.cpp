@@ -302,5 +302,21 @@ TEST_F(CoachTest, OpenedAfterTheFirstDecisionItSaysFromWhichTurn) {
     }
 }
 
+// Between the last score and the next game (the game-over box is up) the
+// sheet is full: there is nothing to advise, whatever step the turn shows.
+TEST_F(CoachTest, AFullSheetGetsEmptyAdvice) {
+    OpenCoach();
+    for (int step = 1; step <= kScoringStep; ++step) {
+        SCOPED_TRACE(step);
+        CoachMoment full = Now();
+        full.position.sheet.filled = SheetState::kAllFilled;
+        full.position.rollStep = step;
+        const Advice advice = coach_->Advise(full);
+        EXPECT_EQ(advice.expected, 0);
+        EXPECT_TRUE(advice.holds.empty());
+        EXPECT_TRUE(advice.categories.empty());
+    }
+}
+
 }  // namespace
 }  // namespace pentazo

@@ -30,6 +30,7 @@ from virtual_desktop import DesktopFailed, start_x_server, wait_until  # noqa: E
 
 SKIP = 77
 HELP_FILE = "Pentazo.html"
+TABLE_FILE = "pentazo-values.bin"
 MAIN_WINDOW_TITLE = "Halvorn Pentazo"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 # Debian's place for the programs of its games section.
@@ -166,6 +167,9 @@ def check_desktop_entry(stage_dir):
     # The program looks for its help by bare name in its working directory.
     if not (inside(root, entry["Path"]) / HELP_FILE).is_file():
         raise CheckFailed(f"{HELP_FILE} is not in Path={entry['Path']}")
+    # The coach's table, beside the help page, where the program looks for it.
+    if not (inside(root, entry["Path"]) / TABLE_FILE).is_file():
+        raise CheckFailed(f"{TABLE_FILE} is not in Path={entry['Path']}")
     if not (root / f"usr/share/icons/hicolor/scalable/apps/{entry['Icon']}.svg").is_file():
         raise CheckFailed(f"Icon={entry['Icon']} is not in the hicolor theme")
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach window on the real main window: its table built off the GUI
-// thread, advice that matches the advisor at every step, costs that add up,
-// the review, its place beside the game, and its text for the keyboard.
-//
-// One process runs these tests so that the whole table is built once: the
-// first test builds it through the window, the others share it.
+// The coach window on the real main window: advice at once from the shipped
+// table, advice that matches the advisor at every step, costs that add up,
+// the review; a missing or damaged table file, a table worked out during a
+// modal box, a failing or stopped worker, a handler that throws; its place
+// beside the game, its keys, and what a screen reader hears.
 
 #include "ui/coach_window.h"
 
@@ -12,22 +11,31 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
-#include <fstream>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
+#include "advisor/choice_text.h"
 #include "advisor/coach_text.h"
+#include "advisor/worker_threads.h"
 #include "headless/scripted_dice.h"
 #include "tests/game_of_409.h"
 #include "tests/ui/modal_answerer.h"
@@ -49,75 +57,59 @@ public:
     void ShowRollingDialog() override {}
 };
 
-// Longer than the table ever takes, even under the sanitizers on a busy machine.
-constexpr int kBuildTimeoutMs = 15 * 60 * 1000;
+// Longer than anything here takes, even under the sanitizers on a busy machine.
+constexpr int kDeadlineMs = 5 * 60 * 1000;
 
-// Nanoseconds the calling thread has waited, ready to run, for a processor
-// taken by other work; 0 where the system does not tell.
-qint64 RunQueueWaitNs() {
-    std::ifstream stats("/proc/thread-self/schedstat");
-    qint64 running = 0;
-    qint64 waiting = 0;
-    return stats >> running >> waiting ? waiting : 0;
+std::unique_ptr<ScriptedDice> NewDice(ScriptedDice*& kept) {
+    auto made = std::make_unique<ScriptedDice>();
+    kept = made.get();
+    return made;
 }
 
-struct TimerGaps {
-    int worstMs = 0;
-    // The same, less the time the thread waited for a processor that other
-    // programs had: the part the program itself is answerable for.
-    int worstOwnMs = 0;
+// A stand-in for the solver that hands over the shipped table once let go,
+// or gives up when stopped.
+class HeldBackTable {
+public:
+    HeldBackTable() {
+        CoachTableBuilder::SetMake([this](std::stop_token stop) {
+            std::unique_lock lock(mutex_);
+            if (!released_.wait(lock, stop, [this] { return go_; })) throw TableBuildStopped();
+            return LoadShippedCoachTable(QCoreApplication::applicationDirPath()).table;
+        });
+    }
+    ~HeldBackTable() { CoachTableBuilder::SetMake({}); }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex_);
+            go_ = true;
+        }
+        released_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any released_;
+    bool go_ = false;
 };
-
-// Runs the event loop until the coach is ready, and reports the longest
-// time the GUI thread's timer went without firing meanwhile.
-TimerGaps WaitUntilReady(const TForm5& coach) {
-    QEventLoop loop;
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 lastWait = RunQueueWaitNs();
-    TimerGaps gaps;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        const qint64 wait = RunQueueWaitNs();
-        gaps.worstMs = std::max(gaps.worstMs, static_cast<int>((now - last) / 1000000));
-        gaps.worstOwnMs = std::max(gaps.worstOwnMs, static_cast<int>((now - last - (wait - lastWait)) / 1000000));
-        last = now;
-        lastWait = wait;
-        if (coach.Ready()) loop.quit();
-    });
-    QTimer::singleShot(kBuildTimeoutMs, &loop, &QEventLoop::quit);
-    clock.start();
-    tick.start();
-    loop.exec();
-    return gaps;
-}
 
 class CoachWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        // Once placed on the screen: the game at the screen's left edge leaves
-        // room for the coach on its right.
+        // The game at the screen's left edge leaves room for the coach on its right.
         form.move(form.screen()->availableGeometry().topLeft());
-    }
-
-    std::unique_ptr<ScriptedDice> MakeDice() {
-        auto made = std::make_unique<ScriptedDice>();
-        dice = made.get();
-        return made;
     }
 
     TForm5* Open() {
         form.Coach1->trigger();
         return form.findChild<TForm5*>();
     }
-    TForm5* OpenReady() {
-        TForm5* coach = Open();
-        if (coach && !coach->Ready()) WaitUntilReady(*coach);
-        return coach;
+
+    // With no table file to be found: the coach works the table out.
+    void WithoutTheTableFile() {
+        SetSharedCoachTable(nullptr);
+        form.SetProgramFolder(emptyFolder.path());
     }
 
     void Click() { QTest::mouseClick(form.Button1, Qt::LeftButton); }
@@ -134,42 +126,227 @@ protected:
     }
 
     ScriptedDice* dice = nullptr;
-    FastForm form{MakeDice()};
+    FastForm form{NewDice(dice)};
     ModalAnswerer boxes;
+    QTemporaryDir emptyFolder;
 };
 
-TEST_F(CoachWindowTest, BuildsItsTableOffTheGuiThreadWhileTheGameGoesOn) {
+QStringList Row(const QTreeWidget* list, int row) {
+    QStringList texts;
+    for (int column = 0; column < list->columnCount(); ++column) texts << list->topLevelItem(row)->text(column);
+    return texts;
+}
+
+TEST_F(CoachWindowTest, OpensWithItsAdviceAtOnceFromTheShippedTable) {
     SetSharedCoachTable(nullptr);
     TForm5* coach = Open();
     ASSERT_NE(coach, nullptr);
     EXPECT_TRUE(coach->isVisible());
     EXPECT_EQ(coach->windowTitle(), "Pentazo Coach");
+    EXPECT_TRUE(coach->Ready()) << "no waiting: the table file is read as the coach opens";
+    EXPECT_TRUE(coach->TableProblem().isEmpty()) << coach->TableProblem().toStdString();
+    EXPECT_EQ(coach->bestLabel->text(), "Roll: nothing to decide yet. With best play from here: 255.67 on average.");
+    EXPECT_EQ(coach->reviewLabel->text(), "No game has ended since the coach was opened.");
+}
+
+TEST_F(CoachWindowTest, AMissingOrDamagedTableFileIsSaidAndTheTableIsWorkedOutMeanwhile) {
+    struct Case {
+        const char* name;
+        bool present;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing", false, "(the table file pentazo-values.bin is missing)"},
+        {"damaged", true, "(the table file is damaged (wrong checksum))"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        if (c.present) {
+            // The shipped file with one bit flipped half way.
+            QFile shipped(QDir(QCoreApplication::applicationDirPath()).filePath("pentazo-values.bin"));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+            QByteArray bytes = shipped.readAll();
+            bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x04);
+            QFile damaged(QDir(folder.path()).filePath("pentazo-values.bin"));
+            ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+            damaged.write(bytes);
+        }
+        ScriptedDice* scripted = nullptr;
+        FastForm game(NewDice(scripted));
+        game.SetProgramFolder(folder.path());
+        game.show();
+        SetSharedCoachTable(nullptr);
+        HeldBackTable table;
+        game.Coach1->trigger();
+        auto* coach = game.findChild<TForm5*>();
+        ASSERT_NE(coach, nullptr);
+        EXPECT_FALSE(coach->Ready());
+        EXPECT_TRUE(coach->headingLabel->text().startsWith("The coach's table file could not be used " +
+                                                           QString(c.problem) + ". The coach is getting ready"))
+            << coach->headingLabel->text().toStdString();
+
+        // The game goes on meanwhile: the first roll and a hold for the second.
+        scripted->Queue({5, 1, 5, 2, 0});
+        game.Button1Click();
+        game.ImageClick(1);
+        game.ImageClick(3);
+        scripted->Queue({5, 5, 5, 3, 3});
+        game.Button1Click();
+        ASSERT_FALSE(coach->Ready());
+
+        table.Release();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return coach->Ready(); }, kDeadlineMs));
+        // What was played meanwhile is judged now; the advice is there at once.
+        ASSERT_EQ(coach->Model().Decisions().size(), 1u);
+        EXPECT_EQ(coach->lastDecisionLabel->text(),
+                  "Last decision (turn 1, roll 2): hold the two sixes (dice 1 and 3), the best.");
+        EXPECT_EQ(coach->headingLabel->text(), "Game 1, turn 1 of 13: roll 3 next.");
+    }
+}
+
+// The game-over box is a modal box: its event loop runs in the middle of
+// the scoring click. A table that comes then waits for the click's end.
+class BoxedForm : public FastForm {
+public:
+    using FastForm::FastForm;
+    void ShowMessage(const std::string& text) override {
+        if (text.starts_with("Game Over!") && table) {
+            table->Release();
+            // The box stays up until the table has come to the program.
+            if (!QTest::qWaitFor([] { return SharedCoachTable() != nullptr; }, kDeadlineMs)) return;
+            QCoreApplication::processEvents();
+            readyInTheBox = findChild<TForm5*>()->Ready();
+        }
+    }
+    ModalResult MessageDlg(const std::string&, DialogKind, DialogButtons, ModalResult) override {
+        return ModalResult::Yes;
+    }
+    HeldBackTable* table = nullptr;
+    std::optional<bool> readyInTheBox;
+};
+
+TEST_F(CoachWindowTest, ATableThatComesDuringAModalBoxIsTakenAtTheEndOfTheClick) {
+    ScriptedDice* scripted = nullptr;
+    BoxedForm game(NewDice(scripted));
+    game.SetProgramFolder(emptyFolder.path());
+    game.show();
+    SetSharedCoachTable(nullptr);
+    HeldBackTable table;
+    // The coach opened in the last turn, the table still being worked out.
+    for (std::size_t turn = 0; turn + 1 < kGameOf409.size(); ++turn) {
+        for (int roll = 0; roll < 3; ++roll) {
+            scripted->Queue(kGameOf409[turn].faces);
+            game.Button1Click();
+        }
+        game.findChild<QRadioButton*>(QString("RadioButton%1").arg(kGameOf409[turn].Selector()))->click();
+        game.Button1Click();
+    }
+    game.Coach1->trigger();
+    auto* coach = game.findChild<TForm5*>();
+    for (int roll = 0; roll < 3; ++roll) {
+        scripted->Queue(kGameOf409.back().faces);
+        game.Button1Click();
+    }
+    game.findChild<QRadioButton*>(QString("RadioButton%1").arg(kGameOf409.back().Selector()))->click();
+    ASSERT_FALSE(coach->Ready());
+    game.table = &table;
+    game.Button1Click();
+
+    ASSERT_TRUE(game.readyInTheBox.has_value()) << "no game-over box";
+    EXPECT_FALSE(*game.readyInTheBox) << "the table was taken inside the box";
+    EXPECT_TRUE(coach->Ready()) << "the table was taken at the end of the click";
+    EXPECT_FALSE(coach->headingLabel->text().contains("could not")) << coach->headingLabel->text().toStdString();
+    ASSERT_TRUE(coach->Model().LastReview().has_value());
+    EXPECT_EQ(coach->Model().LastReview()->finalScore, kGameOf409Total);
+    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points;").arg(kGameOf409Total)));
+}
+
+TEST_F(CoachWindowTest, AWorkerThatFailsIsSaidInTheCoach) {
+    WithoutTheTableFile();
+    // The failure comes from one of the table's helper threads, as the solver's would.
+    CoachTableBuilder::SetMake([](std::stop_token) -> std::shared_ptr<const ValueTable> {
+        std::atomic<int> started{0};
+        RunOnThreads(2, [&](const std::atomic<bool>&) {
+            if (started++ == 1) throw std::runtime_error("no memory for the table");
+        });
+        return nullptr;
+    });
+    TForm5* coach = Open();
+    CoachTableBuilder::SetMake({});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return coach->headingLabel->text() == "The coach could not get ready: no memory for the table"; },
+        kDeadlineMs))
+        << coach->headingLabel->text().toStdString();
     EXPECT_FALSE(coach->Ready());
-    EXPECT_TRUE(coach->Memo1->toPlainText().startsWith("The coach is getting ready"));
+}
 
-    // The game goes on meanwhile: the first roll and a hold for the second.
-    Roll({5, 1, 5, 2, 0});
-    ClickDie(1);
-    ClickDie(3);
-    Roll({5, 5, 5, 3, 3});
-    ASSERT_FALSE(coach->Ready()) << "the table was built before the game went on";
-    EXPECT_EQ(form.Label1->text(), "Roll #3 of 3");
+// The solver's own stop checks end a build soon after the window goes: the
+// worker is stopped, not left to finish, and joined as the window goes.
+TEST(CoachBuild, ClosingTheGameWhileTheTableIsBuiltStopsTheBuild) {
+    const auto kept = SharedCoachTable();
+    SetSharedCoachTable(nullptr);
+    std::atomic<bool> started{false};
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> ended{false};
+    CoachTableBuilder::SetMake([&](std::stop_token stop) {
+        started = true;
+        try {
+            auto table = std::make_shared<const ValueTable>(SheetState{}, CoachTableBuilder::WorkerThreads(), stop);
+            ended = true;
+            return table;
+        } catch (const TableBuildStopped&) {
+            stopped = true;
+            ended = true;
+            throw;
+        }
+    });
+    QTemporaryDir folder;
+    QElapsedTimer tearDown;
+    {
+        FastForm form(std::make_unique<ScriptedDice>());
+        form.SetProgramFolder(folder.path());
+        form.Coach1->trigger();
+        ASSERT_NE(form.findChild<TForm5*>(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return started.load(); }, kDeadlineMs));
+        tearDown.start();
+    }
+    const qint64 tearDownMs = tearDown.elapsed();
+    CoachTableBuilder::SetMake({});
+    EXPECT_TRUE(ended) << "the worker was joined with the window";
+    EXPECT_TRUE(stopped) << "the build ran to its end instead of stopping";
+    EXPECT_EQ(SharedCoachTable(), nullptr);
+    std::printf("[figures] coach table build stopped and joined in %lld ms\n", static_cast<long long>(tearDownMs));
+    SetSharedCoachTable(kept);
+}
 
-    // A loaded machine may hold any thread back for a while; what counts is
-    // that the GUI thread was never kept busy or waiting by the build.
-    const TimerGaps gaps = WaitUntilReady(*coach);
+// A handler that throws still ends its action: the coach does not keep the
+// moment before it, and takes the next pick.
+class ThrowingForm : public FastForm {
+public:
+    using FastForm::FastForm;
+    ModalResult MessageDlg(const std::string& text, DialogKind, DialogButtons, ModalResult) override {
+        throw std::runtime_error("a box that failed: " + text);
+    }
+};
+
+TEST_F(CoachWindowTest, AnActionThatThrowsIsStillDoneForTheCoach) {
+    ScriptedDice* scripted = nullptr;
+    ThrowingForm game(NewDice(scripted));
+    game.show();
+    game.Coach1->trigger();
+    auto* coach = game.findChild<TForm5*>();
     ASSERT_TRUE(coach->Ready());
-    EXPECT_LT(gaps.worstOwnMs, 50) << "the GUI thread's timer waited that long while the table was built";
-    std::printf(
-        "[figures] coach table: %u worker threads; GUI timer's longest gap meanwhile %d ms, "
-        "%d ms of it not waiting for a processor\n",
-        CoachTableBuilder::WorkerThreads(), gaps.worstMs, gaps.worstOwnMs);
-    EXPECT_NE(SharedCoachTable(), nullptr);
-
-    // What was played meanwhile is judged now; the advice is there at once.
-    ASSERT_EQ(coach->Model().Decisions().size(), 1u);
-    EXPECT_TRUE(coach->Memo2->toPlainText().contains("Turn 1, roll 2: hold dice 1 3 (6 6)"));
-    EXPECT_TRUE(coach->Memo1->toPlainText().contains("Roll #3 of 3 is next. Dice 1 to 5: 6 6 6 4 4"));
+    for (int roll = 0; roll < 3; ++roll) {
+        scripted->Queue({0, 1, 2, 3, 5});
+        game.Button1Click();
+    }
+    // No five of a kind: scoring Pentazo asks whether to score 0, and the box throws.
+    game.findChild<QRadioButton*>("RadioButton12")->click();
+    EXPECT_THROW(game.Button1Click(), std::runtime_error);
+    game.findChild<QRadioButton*>("RadioButton10")->click();
+    EXPECT_TRUE(coach->yoursLabel->text().startsWith("Yours: Small Straight (30)"))
+        << coach->yoursLabel->text().toStdString();
 }
 
 // What the test reads from the window's widgets, through the advisor's own
@@ -203,7 +380,19 @@ protected:
 
     // The advice shown is the advisor's for the position on the window.
     void ExpectAdviceAsTheAdvisorGives() {
-        EXPECT_EQ(coach->Memo1->toPlainText().toStdString(), AdviceText(Reference()));
+        const AdviceView view = ViewOf(Reference());
+        EXPECT_EQ(coach->headingLabel->text().toStdString(), view.heading);
+        EXPECT_EQ(coach->bestLabel->text().toStdString(), view.best);
+        EXPECT_EQ(coach->yoursLabel->text().toStdString(), view.yours);
+        ASSERT_EQ(coach->choicesList->topLevelItemCount(), static_cast<int>(view.rows.size()));
+        for (std::size_t i = 0; i < view.rows.size(); ++i) {
+            const ChoiceRow& row = view.rows[i];
+            const QStringList shown = Row(coach->choicesList, static_cast<int>(i));
+            EXPECT_EQ(shown[0].toStdString(), row.what + (row.yours ? "  (yours)" : ""));
+            EXPECT_EQ(shown[1].toStdString(), Fixed2(row.average));
+            EXPECT_EQ(shown[2].toStdString(), row.belowCents == 0 ? "best" : CentsText(row.belowCents));
+            EXPECT_EQ(coach->choicesList->topLevelItem(static_cast<int>(i))->font(0).bold(), row.yours);
+        }
     }
 
     // The cost the coming click's decision has, by the advisor; none when it decides nothing.
@@ -222,22 +411,15 @@ protected:
 
     // Every cost shown, the total shown, and the sum the test kept, agree.
     void ExpectCostsAddUp() {
-        const QStringList lines = coach->Memo2->toPlainText().split('\n', Qt::SkipEmptyParts);
         int shownSum = 0;
-        int shownTotal = -1;
-        int decisionLines = 0;
-        for (const QString& line : lines) {
-            const QString number = line.section(' ', -1);
-            const int cents = qRound(number.toDouble() * 100);
-            if (line.startsWith("Turn ")) {
-                shownSum += cents;
-                ++decisionLines;
-            }
-            if (line.startsWith("Given away this game:")) shownTotal = cents;
-        }
-        EXPECT_EQ(shownSum, shownTotal);
-        EXPECT_EQ(shownTotal, std::accumulate(costs.begin(), costs.end(), 0));
-        EXPECT_EQ(static_cast<std::size_t>(decisionLines), costs.size());
+        for (int row = 0; row < coach->decisionsList->topLevelItemCount(); ++row)
+            shownSum += qRound(coach->decisionsList->topLevelItem(row)->text(1).toDouble() * 100);
+        const int total = std::accumulate(costs.begin(), costs.end(), 0);
+        EXPECT_EQ(shownSum, total);
+        EXPECT_TRUE(coach->givenAwayLabel->text().startsWith(
+            "Given away this game: " + QString::fromStdString(CentsText(total)) + " points on average"))
+            << coach->givenAwayLabel->text().toStdString();
+        EXPECT_EQ(static_cast<std::size_t>(coach->decisionsList->topLevelItemCount()), costs.size());
     }
 
     // The Roll/Score button, then the advice and the costs checked again.
@@ -254,7 +436,7 @@ protected:
 
     void SetUp() override {
         CoachWindowTest::SetUp();
-        coach = OpenReady();
+        coach = Open();
         ASSERT_NE(coach, nullptr);
         ASSERT_TRUE(coach->Ready());
         reference.emplace(SharedCoachTable()->Future());
@@ -270,7 +452,6 @@ protected:
 // rolls the same dice three times, so holds change nothing of it.
 TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheReview) {
     ExpectAdviceAsTheAdvisorGives();
-    EXPECT_TRUE(coach->Memo3->toPlainText().startsWith("No game has ended"));
 
     // A game left after its first turn: New Game starts a fresh review.
     Roll({5, 1, 5, 2, 0});
@@ -288,7 +469,7 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
     form.New1->trigger();
     costs.clear();
     ExpectCostsAddUp();
-    EXPECT_TRUE(coach->Memo2->toPlainText().startsWith("No decisions yet this game."));
+    EXPECT_EQ(coach->lastDecisionLabel->text(), "No decision yet this game.");
 
     const int game = form.Engine().State().GameNumber;
     for (const ScriptedTurn& turn : kGameOf409) {
@@ -316,11 +497,10 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
         }
         if (last) {
             ASSERT_TRUE(form.Engine().State().JokerActive);
-            EXPECT_TRUE(coach->Memo1->toPlainText().contains("Bonus Pentazo: every open category"));
+            EXPECT_TRUE(coach->headingLabel->text().contains("Bonus Pentazo: every open category"));
         }
         Pick(turn.category);
         ExpectAdviceAsTheAdvisorGives();
-        EXPECT_TRUE(coach->Memo1->toPlainText().contains("(checked)"));
         if (last) {
             boxes.Answer(QMessageBox::Ok);  // the game-over box
             // The review is made of this game's costs; the click ends it.
@@ -332,21 +512,22 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
     }
     EXPECT_EQ(form.History().Cell(game, 17), " 409");
 
-    const QStringList review = coach->Memo3->toPlainText().split('\n');
-    ASSERT_GE(review.size(), 5);
-    EXPECT_EQ(review[0], QString("Review of game %1").arg(game));
-    EXPECT_EQ(review[1], "Final score: 409");
-    EXPECT_EQ(review[2], "Expected at the start with best play: 255.67");
-    EXPECT_EQ(review[3], "Given away by your decisions: " +
-                             QString::fromStdString(CentsText(std::accumulate(costs.begin(), costs.end(), 0))));
+    const QStringList review = coach->reviewLabel->text().split('\n');
+    ASSERT_GE(review.size(), 2);
+    EXPECT_EQ(review[0], QString("Game %1: 409 points; best play averages 255.67. You gave away %2 on average.")
+                             .arg(game)
+                             .arg(QString::fromStdString(CentsText(std::accumulate(costs.begin(), costs.end(), 0)))));
     ASSERT_EQ(costs.size(), 39u);
     std::vector<int> sorted = costs;
     std::sort(sorted.rbegin(), sorted.rend());
-    for (int i = 0; i < 3; ++i) {
+    const auto costly =
+        static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](int c) { return c > 0; }));
+    ASSERT_EQ(review.size(), static_cast<qsizetype>(2 + std::min<std::size_t>(3, costly)));
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, costly); ++i) {
         SCOPED_TRACE(i);
-        const QString line = review.value(5 + 2 * i);
-        EXPECT_TRUE(line.startsWith(QString("  %1. Turn ").arg(i + 1))) << line.toStdString();
-        EXPECT_TRUE(line.endsWith("; cost " + QString::fromStdString(CentsText(sorted[static_cast<std::size_t>(i)]))))
+        const QString line = review.value(static_cast<qsizetype>(2 + i));
+        EXPECT_TRUE(line.startsWith(QString("%1. Turn ").arg(i + 1))) << line.toStdString();
+        EXPECT_TRUE(line.contains(": " + QString::fromStdString(CentsText(sorted[i])) + "; best: "))
             << line.toStdString();
     }
 
@@ -356,13 +537,28 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
     ExpectAdviceAsTheAdvisorGives();
 }
 
-TEST_F(CoachWindowTest, OpensBesideTheGameAndOnlyHidesWhenClosed) {
+// After each roll and score, the news the turn label carries for a screen
+// reader ends with the coach's advice while the coach is open, and only then.
+TEST_F(AdvisedWindowTest, TheNewsEndsWithTheCoachsAdviceWhileItIsOpen) {
+    Roll({4, 1, 4, 2, 0});
+    const Advice advice = Reference();
+    const std::string spoken = SpokenAdvice(advice, std::nullopt);
+    EXPECT_EQ(form.Label1->accessibleName().toStdString(), "Rolled 5, 2, 5, 3, 1. Roll 2 of 3. " + spoken);
+    EXPECT_TRUE(spoken.starts_with("Coach: hold ")) << spoken;
+    EXPECT_TRUE(spoken.ends_with(" " + Fixed2(advice.holds.front().expected) + " on average.")) << spoken;
+
+    coach->close();
+    Roll({4, 1, 4, 2, 0});
+    EXPECT_EQ(form.Label1->accessibleName(), "Rolled 5, 2, 5, 3, 1. Roll 3 of 3.") << "no coach, no advice";
+}
+
+TEST_F(CoachWindowTest, OpensBesideTheGameNoTallerAndOnlyHidesWhenClosed) {
     TForm5* coach = Open();
     ASSERT_NE(coach, nullptr);
     const QRect screen = form.screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(coach->frameGeometry())) << "whole on the screen";
     EXPECT_FALSE(coach->frameGeometry().intersects(form.frameGeometry())) << "beside the game, not over it";
-    EXPECT_TRUE(coach->Memo1->isReadOnly());
+    EXPECT_LE(coach->frameGeometry().height(), form.frameGeometry().height()) << "no taller than the game";
 
     const QPoint moved = coach->pos() + QPoint(0, 10);
     coach->move(moved);
@@ -373,70 +569,105 @@ TEST_F(CoachWindowTest, OpensBesideTheGameAndOnlyHidesWhenClosed) {
     EXPECT_EQ(coach->pos(), moved) << "it keeps its place";
 }
 
-TEST(PlaceBeside, RightElseLeftElseAsFarAsideAsTheScreenAllows) {
+TEST(PlaceBeside, RightElseLeftElseTheGameMovesAside) {
     const QRect screen(0, 0, 1000, 700);
     const QSize size(300, 500);
     struct Case {
         const char* name;
         QRect game;
-        QPoint expected;
+        QPoint coach;
+        QPoint gameAfter;
     };
     const Case cases[] = {
-        {"room on the right", {100, 50, 350, 470}, {458, 50}},
-        {"room only on the left", {600, 50, 350, 470}, {292, 50}},
-        {"no room: the roomier side, at the screen's edge", {250, 50, 450, 470}, {700, 50}},
-        {"no room, roomier on the left", {300, 50, 450, 470}, {0, 50}},
-        {"low on the screen: lifted to fit", {100, 400, 350, 290}, {458, 200}},
+        {"room on the right", {100, 50, 350, 470}, {458, 50}, {100, 50}},
+        {"room only on the left", {600, 50, 350, 470}, {292, 50}, {600, 50}},
+        {"no room on either side: the game moves left", {275, 50, 450, 470}, {700, 50}, {242, 50}},
+        {"no room, roomier on the left: the game moves right", {290, 50, 450, 470}, {0, 50}, {308, 50}},
+        {"a screen too narrow for both: at its edge", {150, 50, 700, 470}, {700, 50}, {150, 50}},
+        {"low on the screen: lifted to fit", {100, 400, 350, 290}, {458, 200}, {100, 400}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QPoint at = PlaceBeside(c.game, size, screen);
-        EXPECT_EQ(at, c.expected);
-        EXPECT_TRUE(screen.contains(QRect(at, size)));
+        const CoachPlace at = PlaceBeside(c.game, size, screen);
+        EXPECT_EQ(at.coach, c.coach);
+        EXPECT_EQ(at.game, c.gameAfter);
+        EXPECT_TRUE(screen.contains(QRect(at.coach, size)));
+        EXPECT_TRUE(screen.contains(QRect(at.game, c.game.size())));
+        if (c.game.width() + 8 + size.width() <= screen.width()) {
+            EXPECT_FALSE(QRect(at.coach, size).intersects(QRect(at.game, c.game.size()))) << "the game stays in sight";
+        }
     }
 }
 
-TEST_F(CoachWindowTest, ItsTextIsNamedAndReachedByTheKeyboard) {
+TEST_F(CoachWindowTest, EscReturnsToTheGameAndTheCoachsControlsAreReachedByTab) {
     TForm5* coach = Open();
     ASSERT_NE(coach, nullptr);
-    const std::pair<QPlainTextEdit*, QLabel*> panes[] = {
-        {coach->Memo1, coach->Label1}, {coach->Memo2, coach->Label2}, {coach->Memo3, coach->Label3}};
-    for (const auto& [memo, label] : panes) {
-        SCOPED_TRACE(memo->objectName().toStdString());
-        EXPECT_TRUE(memo->isReadOnly());
-        EXPECT_FALSE(memo->accessibleName().isEmpty());
-        EXPECT_EQ(label->buddy(), memo);
-        EXPECT_TRUE(memo->focusPolicy() & Qt::TabFocus);
-        EXPECT_TRUE(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-        // What a screen reader is handed is the whole text.
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(memo);
-        ASSERT_NE(accessible, nullptr);
-        ASSERT_NE(accessible->textInterface(), nullptr);
-        EXPECT_EQ(accessible->textInterface()->text(0, accessible->textInterface()->characterCount()),
-                  memo->toPlainText());
-    }
-
     // The window system activates a window later than asked; waited for here.
     coach->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == coach->windowHandle(); }));
-    coach->Memo1->setFocus();
-    QTest::keyClick(coach->Memo1, Qt::Key_Tab);
-    EXPECT_TRUE(coach->Memo2->hasFocus());
-    QTest::keyClick(coach->Memo2, Qt::Key_Tab);
-    EXPECT_TRUE(coach->Memo3->hasFocus());
+    coach->choicesList->setFocus();
+    QTest::keyClick(coach->choicesList, Qt::Key_Tab);
+    EXPECT_TRUE(coach->gamesTabs->tabBar()->hasFocus());
+    coach->gamesTabs->setCurrentIndex(1);
+    QTest::keyClick(coach->gamesTabs->tabBar(), Qt::Key_Tab);
+    EXPECT_TRUE(coach->decisionsList->hasFocus());
+
+    QTest::keyClick(coach->decisionsList, Qt::Key_Escape);
+    EXPECT_TRUE(coach->isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); }))
+        << "Esc hands the keys back to the game";
+
+    // The same for the history.
+    form.History1->trigger();
+    TForm4& history = form.History();
+    history.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == history.windowHandle(); }));
+    QTest::keyClick(&history, Qt::Key_Escape);
+    EXPECT_TRUE(history.isHidden());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form.windowHandle(); }));
+
+    // Back in the game its keys work: Return rolls.
+    dice->Queue({0, 1, 2, 3, 4});
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(form.Label1->text(), "Roll #2 of 3");
 }
 
-TEST(CoachBuild, ClosingTheGameWhileTheTableIsBuiltStopsTheBuild) {
-    const auto built = SharedCoachTable();
-    SetSharedCoachTable(nullptr);
-    {
-        FastForm form(std::make_unique<ScriptedDice>());
-        form.Coach1->trigger();
-        ASSERT_NE(form.findChild<TForm5*>(), nullptr);
+// The coach follows the desktop: its font, and a dark palette through the
+// palette's roles, never colours of its own.
+TEST_F(CoachWindowTest, FollowsTheDesktopsFontAndPalette) {
+    const QPalette desktop = QApplication::palette();
+    QPalette dark = desktop;
+    dark.setColor(QPalette::Window, QColor(0x2d, 0x2d, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    QApplication::setPalette(dark);
+    TForm5* coach = Open();
+    ASSERT_NE(coach, nullptr);
+    QList<QWidget*> widgets = coach->findChildren<QWidget*>();
+    widgets.push_back(coach);
+    for (QWidget* widget : widgets) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_FALSE(widget->testAttribute(Qt::WA_SetPalette)) << "a palette of its own";
+        EXPECT_TRUE(widget->styleSheet().isEmpty());
+        EXPECT_EQ(widget->font().family(), QApplication::font().family());
     }
-    // The worker was stopped and joined with the window; nothing was kept.
-    EXPECT_EQ(SharedCoachTable(), nullptr);
-    SetSharedCoachTable(built);
+    EXPECT_EQ(coach->bestLabel->palette().color(QPalette::WindowText), dark.color(QPalette::WindowText));
+    EXPECT_EQ(coach->choicesList->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    QApplication::setPalette(desktop);
+}
+
+TEST_F(CoachWindowTest, TheCoachAndTheHistoryAreWindowsToAScreenReader) {
+    TForm5* coach = Open();
+    ASSERT_NE(coach, nullptr);
+    for (QWidget* window : {static_cast<QWidget*>(coach), static_cast<QWidget*>(&form.History())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Window);
+    }
+    EXPECT_FALSE(coach->choicesList->accessibleName().isEmpty());
+    EXPECT_FALSE(coach->decisionsList->accessibleName().isEmpty());
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ PRODUCT = "Halvorn Pentazo"
 PUBLISHER = "Halvorn"
 PROGRAM = "halvorn-pentazo.exe"
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\com.example.HalvornPentazo"
+SESSION_MANAGER = r"HKLM\System\CurrentControlSet\Control\Session Manager"
 # Names by which a file, a key or a value is the game's.
 OURS = re.compile(r"pentazo|halvorn", re.IGNORECASE)
 
@@ -94,8 +95,9 @@ def string_value(raw):
 
 
 def files(prefix):
+    """The files and folders of drive C:, a folder's name ending in '/'."""
     drive_c = prefix / "drive_c"
-    return {str(path.relative_to(drive_c)) for path in drive_c.rglob("*") if not path.is_dir()}
+    return {str(path.relative_to(drive_c)) + ("/" if path.is_dir() else "") for path in drive_c.rglob("*")}
 
 
 def snapshot(prefix, work, name):
@@ -150,7 +152,7 @@ def shortcut(path):
             count, = struct.unpack_from("<H", data, at)
             at += 2
             length = count * 2 if unicode else count
-            strings[name] = data[at:at + length].decode("utf-16-le" if unicode else "cp1252")
+            strings[name] = data[at:at + length].decode("utf-16-le" if unicode else "cp1252").rstrip("\0")
             at += length
     return target, strings.get("working folder", ""), strings.get("icon", "")
 
@@ -193,7 +195,14 @@ def play_one_turn(wine, target, folder, screen, env, report):
         log.close()
 
 
-def check_entry(keys, version, report):
+def installed_kilobytes(folder):
+    """The size of the installed files, the uninstaller left out, as the entry gives it."""
+    size = sum(path.stat().st_size for path in folder.rglob("*")
+               if path.is_file() and not path.name.startswith("Uninstall "))
+    return (size + 1023) // 1024
+
+
+def check_entry(prefix, keys, version, report):
     entry = keys.get(f"HKCU\\{UNINSTALL_KEY}")
     if entry is None:
         raise CheckFailed(f"no entry HKCU\\{UNINSTALL_KEY} in the list of programs")
@@ -205,8 +214,9 @@ def check_entry(keys, version, report):
     if values.get("DisplayIcon") != f"{folder}\\{PROGRAM},0":
         raise CheckFailed(f"the entry's DisplayIcon is {values.get('DisplayIcon')!r}")
     size = entry.get("EstimatedSize", "")
-    if not size.startswith("dword:") or int(size[6:], 16) < 1000:
-        raise CheckFailed(f"the entry's EstimatedSize is {size!r}")
+    measured = installed_kilobytes(host_path(prefix, folder))
+    if not size.startswith("dword:") or int(size[6:], 16) != measured:
+        raise CheckFailed(f"the entry's EstimatedSize is {size!r}, the files take {measured} KB")
     for name in ("UninstallString", "QuietUninstallString"):
         if not values.get(name, "").startswith(f'"{folder}\\'):
             raise CheckFailed(f"the entry's {name} {values.get(name)!r} is not in {folder}")
@@ -255,7 +265,7 @@ def main(argv):
         report(f"installed silently in {time.monotonic() - started:.1f} s: {len(added_files)} files, "
                f"{len(added_keys)} keys and {len(changed)} values new or changed")
 
-        folder, quiet_uninstall = check_entry(installed["registry"], version, report)
+        folder, quiet_uninstall = check_entry(prefix, installed["registry"], version, report)
         links = [path for path in added_files if path.endswith(f"Start Menu\\Programs\\{PRODUCT}.lnk".replace(
             "\\", "/"))]
         if len(links) != 1:
@@ -275,17 +285,29 @@ def main(argv):
         status = run_wine(wine, env, uninstaller.replace("/", "\\"), *arguments)
         if status != 0:
             raise CheckFailed(f"the silent uninstall ended with status {status}")
-        after = snapshot(prefix, work, "3-uninstalled")
-        left_files, left_keys, left_values = changes(before, after)
+        uninstalled = snapshot(prefix, work, "3-uninstalled")
         report(f"uninstalled silently in {time.monotonic() - started:.1f} s")
-        for kind, left in (("file", left_files), ("key", left_keys), ("value", left_values)):
-            for item in left:
-                report(f"after the uninstall, a {kind} not there before: {item}")
+        pending = uninstalled["registry"].get(SESSION_MANAGER, {}).get("PendingFileRenameOperations")
+        if pending:
+            report(f"to be removed at the next start of Windows: {pending}")
+        # That start, as Wine makes it: what was left for it is removed then.
+        run_wine(wine, env, "wineboot", "--restart")
+        after = snapshot(prefix, work, "4-restarted")
+        left_files, left_keys, left_values = changes(before, after)
         ours = [item for item in left_files + left_keys + left_values if OURS.search(item)]
         if host_path(prefix, folder).exists():
             ours.append(f"the folder {folder}")
-        if ours:
-            raise CheckFailed(f"the uninstall left the game's {ours}")
+        # The uninstaller runs from a copy in the user's temporary folder,
+        # which it can only mark for removal at the next start.
+        copies = [path for path in left_files if re.search(r"/Temp/~nsu[^/]*\.tmp/.", path)]
+        if ours or copies:
+            raise CheckFailed(f"the uninstall left the game's {ours + copies}")
+        for path in left_files:
+            report(f"after the uninstall and a restart, new on drive C: {path}")
+        for key in left_keys:
+            report(f"after the uninstall and a restart, a new registry key: {key}")
+        report(f"after the uninstall and a restart, {len(left_values)} values of Wine's own are new or changed "
+               f"(none of them the game's; listed in 4-restarted.txt against 1-before-install.txt)")
         report("nothing of the game is left in the prefix's files and registry")
     except (CheckFailed, DesktopFailed, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)

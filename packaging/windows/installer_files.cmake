@@ -24,8 +24,9 @@ foreach(path IN LISTS installed)
     endif()
     file(SIZE "${path}" size)
     math(EXPR bytes "${bytes} + ${size}")
-    # NSIS reads $ as the start of a variable; $$ is a dollar sign.
-    string(REPLACE "$" "$$" path "${path}")
+    # NSIS reads $ in a path on the player's machine as the start of a
+    # variable, $$ as a dollar sign; the paths of the files it packs are taken
+    # as they are.
     string(REPLACE "$" "$$" relative "${relative}")
     get_filename_component(folder "${relative}" DIRECTORY)
     string(REPLACE "/" "\\" windows_relative "${relative}")

@@ -101,11 +101,6 @@ endif()
 # install manifest lists what the installer installs and its uninstaller
 # removes. The zip of scripts/windows stays the portable form.
 find_program(PENTAZO_MAKENSIS makensis)
-set(PENTAZO_INSTALLER_NAME ${PENTAZO_PROGRAM}-${PROJECT_VERSION}-setup.exe)
-set(PENTAZO_INSTALLER ${CMAKE_BINARY_DIR}/${PENTAZO_INSTALLER_NAME})
-set(PENTAZO_INSTALLER_FILES ${CMAKE_CURRENT_BINARY_DIR}/installer_files.nsh)
-set(PENTAZO_LICENSE_FILE ${PROJECT_SOURCE_DIR}/LICENSE)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/installer.nsi.in ${PENTAZO_GENERATED_DIR}/installer.nsi @ONLY)
 if(PENTAZO_MAKENSIS)
     set(stage ${CMAKE_CURRENT_BINARY_DIR}/installer-stage)
     add_custom_target(installer

@@ -15,14 +15,16 @@ uninstalls it, as a player would, in a Wine prefix of its own:
   and Yes end it with exit status 0;
 - the entry's QuietUninstallString removes it again: the prefix's files and
   registry (every key and value of system.reg and user.reg), listed before
-  the install, after it and after the uninstall, hold nothing of the game's
-  afterwards.
+  the install, after it, after the uninstall and after a restart of Wine's
+  Windows (which removes what the uninstaller left for the next start: its
+  own copy in the user's temporary folder), hold nothing of the game's then.
 
     check_windows_installer.py WINE SETUP.exe VERSION WORK_DIR
 
 WINEPREFIX and the other Wine settings come from the environment; the prefix
 should be new. The screenshots, the program's output and the three listings
-go into WORK_DIR.
+go into WORK_DIR; what the uninstall left that was not there before is
+reported.
 """
 
 import os
@@ -262,8 +264,11 @@ def main(argv):
             raise CheckFailed(f"the silent install ended with status {status}")
         installed = snapshot(prefix, work, "2-installed")
         added_files, added_keys, changed = changes(before, installed)
-        report(f"installed silently in {time.monotonic() - started:.1f} s: {len(added_files)} files, "
+        report(f"installed silently in {time.monotonic() - started:.1f} s: {len(added_files)} files and folders, "
                f"{len(added_keys)} keys and {len(changed)} values new or changed")
+        for item in added_files + added_keys:
+            if OURS.search(item):
+                report(f"installed: {item}")
 
         folder, quiet_uninstall = check_entry(prefix, installed["registry"], version, report)
         links = [path for path in added_files if path.endswith(f"Start Menu\\Programs\\{PRODUCT}.lnk".replace(

@@ -3,7 +3,8 @@
 """Checks the compiled help Pentazo.chm and the files it is made from:
 
 - the project help/Pentazo.hhp names a contents file, an index file and a
-  full-text search;
+  full-text search, and its viewer window shows them in a navigation pane
+  with a width;
 - every entry of the contents (Pentazo.hhc) and of the index (Pentazo.hhk)
   leads to an anchor that the page Pentazo.html has, and every section of the
   page (each h2 and h3 with an id) is in the contents;
@@ -68,27 +69,46 @@ def parse(parser, path):
     return parser
 
 
-def project_options(project):
-    options, section = {}, None
+def project_sections(project):
+    """The project's [OPTIONS] (with lower-case keys) and [WINDOWS]."""
+    sections, section = {"OPTIONS": {}, "WINDOWS": {}}, None
     for line in project.read_text(encoding="utf-8").splitlines():
         line = line.strip()
         if not line or line.startswith(";"):
             continue
         if line.startswith("["):
             section = line.strip("[]")
-        elif section == "OPTIONS" and "=" in line:
+        elif section in sections and "=" in line:
             key, value = line.split("=", 1)
-            options[key.strip().lower()] = value.strip()
-    return options
+            sections[section][key.strip().lower() if section == "OPTIONS" else key.strip()] = value.strip()
+    return sections
+
+
+def check_window(windows, name):
+    """The viewer's window: its three panes shown, the navigation pane with a
+    width (without one, Wine's viewer shows no contents, index or search)."""
+    if name not in windows:
+        fail(f"Pentazo.hhp defines no window {name!r}")
+    fields = [field.strip('"') for field in windows[name].split(",")]
+    if fields[1:3] != ["Pentazo.hhc", "Pentazo.hhk"]:
+        fail(f"the window {name!r} shows {fields[1:3]}, not the contents and the index")
+    style, width = int(fields[9] or "0", 0), int(fields[10] or "0")
+    tri_pane, search_tab = 0x20, 0x400
+    if style & (tri_pane | search_tab) != tri_pane | search_tab:
+        fail(f"the window {name!r} has no navigation pane with a search tab (style {style:#x})")
+    if width <= 0:
+        fail(f"the window {name!r} gives its navigation pane no width")
 
 
 def check_sources(folder):
-    options = project_options(folder / "Pentazo.hhp")
+    sections = project_sections(folder / "Pentazo.hhp")
+    options = sections["OPTIONS"]
     wanted = {"contents file": "Pentazo.hhc", "index file": "Pentazo.hhk", "full-text search": "Yes",
               "default topic": PAGE}
     for key, value in wanted.items():
         if options.get(key) != value:
             fail(f"Pentazo.hhp: {key} is {options.get(key)!r}, not {value!r}")
+    check_window(sections["WINDOWS"], options.get("default window", ""))
     page = parse(Anchors(), folder / PAGE)
     for sitemap in ("Pentazo.hhc", "Pentazo.hhk"):
         targets = parse(Sitemap(), folder / sitemap).targets

@@ -23,8 +23,13 @@ namespace {
 // its bold Tahoma glyphs are bitmaps that Qt draws only without antialiasing,
 // spaced by the wrong outlines' widths. Without it, bold Tahoma is drawn by
 // thickening the regular Tahoma outlines.
+// On Windows none is loaded: the system's own Tahoma and MS Sans Serif serve,
+// and a path that starts with '/' would be read from the root of the current
+// drive, so that a folder there could put other fonts into the window.
+#ifndef Q_OS_WIN
 constexpr std::array<const char*, 2> kBundledFonts{"/usr/share/wine/fonts/tahoma.ttf",
                                                    "/usr/share/wine/fonts/ms_sans_serif.ttf"};
+#endif
 
 // The largest bold text drawn with full hinting, in pixels.
 constexpr int kLargestHintedBold = 13;
@@ -49,9 +54,11 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 }
 
 void InstallFontSubstitutes() {
+#ifndef Q_OS_WIN
     for (const char* file : kBundledFonts) {
         if (QFileInfo::exists(file)) QFontDatabase::addApplicationFont(file);
     }
+#endif
     // Close sans faces at the same pixel height, the ever-present one last.
     QFont::insertSubstitutions("Tahoma", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("MS Sans Serif",

@@ -18,10 +18,13 @@ constexpr const char* kInstalledData = "../share/halvorn-pentazo";
 
 QString FindHelpFile(const QString& name, const QString& programFolder) {
     const QDir program(programFolder);
+    // The installation's own page comes first: a page can carry script, and a
+    // file of the same name that happens to lie in the working folder (a
+    // downloads folder, say) must not decide what opens.
     const QString places[] = {
-        QDir::current().filePath(name),
         program.filePath(QString(kInstalledData) + '/' + name),
         program.filePath(name),
+        QDir::current().filePath(name),
     };
     for (const QString& place : places) {
         const QFileInfo page(place);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding the help page: in the working folder first, then where the program was installed.
+// Finding the help page: where the program was installed first, the working folder last.
 
 #pragma once
 
@@ -8,10 +8,10 @@
 namespace pentazo {
 
 // The full path of the help page `name`, or an empty string when it is
-// nowhere to be found. The bare name is looked up in the working folder first,
-// then in the data folder of the program's installation (`<prefix>/share/
-// halvorn-pentazo/` for a program in `<prefix>/bin` or `<prefix>/games`),
-// then beside the program itself. Every call looks afresh.
+// nowhere to be found. The bare name is looked up in the data folder of the
+// program's installation (`<prefix>/share/halvorn-pentazo/` for a program in
+// `<prefix>/bin` or `<prefix>/games`), then beside the program itself, and
+// only then in the working folder. Every call looks afresh.
 QString FindHelpFile(const QString& name, const QString& programFolder);
 
 }  // namespace pentazo

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's message boxes: confirmations, errors, plain messages and the exception report.
+// The program's message boxes: confirmations, errors, plain messages and the exception report,
+// each at least as wide as its title needs.
 
 #pragma once
 

@@ -20,9 +20,9 @@ if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# Help looks for its page by bare name in the working directory first, then
-# beside the program, where it is installed. The compiled help is built from the
-# help page with an HTML Help compiler: Microsoft's HTML Help Workshop on
+# Help looks for its page beside the program, where it is installed, before the
+# working folder. The compiled help is built from the help page, its contents
+# and its index with an HTML Help compiler: Microsoft's HTML Help Workshop on
 # Windows, or chmcmd (Free Pascal) on any system. A Pentazo.chm put into help/
 # by hand is taken as it is.
 set(pentazo_chm ${PROJECT_SOURCE_DIR}/help/Pentazo.chm)
@@ -30,13 +30,13 @@ if(NOT EXISTS ${pentazo_chm})
     find_program(PENTAZO_HHC NAMES hhc chmcmd PATHS "C:/Program Files (x86)/HTML Help Workshop")
     if(PENTAZO_HHC)
         set(pentazo_chm ${CMAKE_CURRENT_BINARY_DIR}/help/Pentazo.chm)
+        set(pentazo_help ${PROJECT_SOURCE_DIR}/help/Pentazo)
         add_custom_command(OUTPUT ${pentazo_chm}
-            COMMAND ${CMAKE_COMMAND} -DCOMPILER=${PENTAZO_HHC}
-                    -DPROJECT_FILE=${PROJECT_SOURCE_DIR}/help/Pentazo.hhp
-                    -DPAGE=${PROJECT_SOURCE_DIR}/help/Pentazo.html
+            COMMAND ${CMAKE_COMMAND} -DCOMPILER=${PENTAZO_HHC} -DPROJECT_FILE=${pentazo_help}.hhp
+                    -DPAGE=${pentazo_help}.html -DCONTENTS=${pentazo_help}.hhc -DINDEX=${pentazo_help}.hhk
                     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/help
                     -P ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
-            DEPENDS ${PROJECT_SOURCE_DIR}/help/Pentazo.hhp ${PROJECT_SOURCE_DIR}/help/Pentazo.html
+            DEPENDS ${pentazo_help}.hhp ${pentazo_help}.html ${pentazo_help}.hhc ${pentazo_help}.hhk
                     ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
             VERBATIM)
         add_custom_target(pentazo_chm ALL DEPENDS ${pentazo_chm})
@@ -98,4 +98,26 @@ elseif(COMMAND qt_generate_deploy_app_script)
             FILENAME_VARIABLE pentazo_deploy_script NO_UNSUPPORTED_PLATFORM_ERROR)
     endif()
     install(SCRIPT ${pentazo_deploy_script})
+endif()
+
+# The installer, built by `cmake --build BUILD --target installer` where NSIS's
+# makensis is found: the install rules above run into a fresh folder, whose
+# install manifest lists what the installer installs and its uninstaller
+# removes. The zip of scripts/windows stays the portable form.
+find_program(PENTAZO_MAKENSIS makensis)
+if(PENTAZO_MAKENSIS)
+    set(stage ${CMAKE_CURRENT_BINARY_DIR}/installer-stage)
+    add_custom_target(installer
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+        COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${stage} --strip
+        COMMAND ${CMAKE_COMMAND} -DMANIFEST=${CMAKE_BINARY_DIR}/install_manifest.txt -DPREFIX=${stage}
+                -DOUTPUT=${PENTAZO_INSTALLER_FILES} -P ${CMAKE_CURRENT_LIST_DIR}/installer_files.cmake
+        COMMAND ${PENTAZO_MAKENSIS} -V2 -NOCD ${PENTAZO_GENERATED_DIR}/installer.nsi
+        BYPRODUCTS ${PENTAZO_INSTALLER}
+        COMMENT "Building ${PENTAZO_INSTALLER_NAME}"
+        VERBATIM)
+    add_dependencies(installer ${PENTAZO_PROGRAM})
+    if(TARGET pentazo_chm)
+        add_dependencies(installer pentazo_chm)
+    endif()
 endif()

@@ -8,11 +8,12 @@ PENTAZO_WINE=/usr/lib/wine/wine64
 export PENTAZO_WINDOWS_CACHE
 
 # Wine in its own prefix, quiet, and without the Mono and Gecko installers it
-# would offer to fetch when a prefix is made.
+# would offer to fetch when a prefix is made; nor does it copy the shortcuts a
+# Windows installer makes into the host's own menus (winemenubuilder).
 pentazo_wine_env() {
     export WINEPREFIX="$PENTAZO_WINDOWS_CACHE/wine-$1"
     export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     export WINEARCH=win64
 }
 

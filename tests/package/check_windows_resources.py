@@ -129,8 +129,9 @@ def check_version(text, project_version):
     strings = dict(re.findall(r'VALUE "(\w+)", "([^"]*)"', version))
     expected = {"CompanyName": "Halvorn", "FileDescription": "Halvorn Pentazo",
                 "FileVersion": dotted, "ProductVersion": dotted,
-                "Comments": "", "InternalName": "", "LegalCopyright": "",
-                "LegalTrademarks": "", "OriginalFilename": "", "ProductName": ""}
+                "InternalName": "halvorn-pentazo", "OriginalFilename": "halvorn-pentazo.exe",
+                "ProductName": "Halvorn Pentazo",
+                "Comments": "", "LegalCopyright": "", "LegalTrademarks": ""}
     if strings != expected:
         fail(f"string table: expected {expected}, got {strings}")
     translations = re.findall(r'VALUE "Translation", (.*)$', version, re.MULTILINE)

@@ -195,6 +195,8 @@ protected:
         ASSERT_TRUE(root.isValid());
         for (const char* folder : kHelpFolders) ASSERT_TRUE(QDir(root.path()).mkpath(folder));
         ASSERT_TRUE(QDir::setCurrent(Path("work")));
+        // Not the test program's own folder, which holds the build's copy of the page.
+        form.SetProgramFolder(Path("prefix/bin"));
     }
     void TearDown() override { QDir::setCurrent(previous); }
 
@@ -217,15 +219,20 @@ struct HelpCase {
     const char* opened;              // the folder of the page opened
 };
 
-TEST_F(HelpTest, OpensThePageFromTheWorkingFolderFirstThenFromTheInstallation) {
+TEST_F(HelpTest, OpensTheInstalledPageFirstAndTheWorkingFoldersLast) {
     const HelpCase cases[] = {
-        {"working folder first", "prefix/games", {"work", "prefix/share/halvorn-pentazo", "prefix/games"}, "work"},
+        // A page dropped into the working folder must not stand in for the program's own.
+        {"installed before the working folder",
+         "prefix/games",
+         {"work", "prefix/share/halvorn-pentazo", "prefix/games"},
+         "prefix/share/halvorn-pentazo"},
         {"installed, program in games",
          "prefix/games",
          {"prefix/share/halvorn-pentazo", "prefix/games"},
          "prefix/share/halvorn-pentazo"},
         {"installed, program in bin", "prefix/bin", {"prefix/share/halvorn-pentazo"}, "prefix/share/halvorn-pentazo"},
-        {"beside the program", "prefix/bin", {"prefix/bin"}, "prefix/bin"},
+        {"beside the program before the working folder", "prefix/bin", {"work", "prefix/bin"}, "prefix/bin"},
+        {"the working folder when the installation has none", "prefix/bin", {"work"}, "work"},
     };
     for (const HelpCase& c : cases) {
         SCOPED_TRACE(c.what);

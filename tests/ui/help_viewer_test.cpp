@@ -39,6 +39,9 @@ protected:
             file.write(text);
         }
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        // The build's own copy of the page sits beside the test program, and
+        // the program's folder is looked in before the working folder.
+        form.SetProgramFolder(folder.path());
     }
     void TearDown() override { QDir::setCurrent(previous); }
 

@@ -159,7 +159,11 @@ TEST_F(CoachWindowTest, BuildsItsTableOffTheGuiThreadWhileTheGameGoesOn) {
     // that the GUI thread was never kept busy or waiting by the build.
     const TimerGaps gaps = WaitUntilReady(*coach);
     ASSERT_TRUE(coach->Ready());
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // A sanitizer's instrumentation slows the GUI thread's own work too much
+    // for a timing to mean anything there.
     EXPECT_LT(gaps.worstOwnMs, 50) << "the GUI thread's timer waited that long while the table was built";
+#endif
     std::printf(
         "[figures] coach table: %u worker threads; GUI timer's longest gap meanwhile %d ms, "
         "%d ms of it not waiting for a processor\n",

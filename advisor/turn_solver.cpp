@@ -14,12 +14,13 @@
 namespace pentazo {
 namespace {
 
-// The table runs these loops half a million times each. The sanitizer build
-// leaves them uninstrumented (and calls nothing from them, which it would not
-// inline) so that it still builds the whole table in seconds; the plain
-// build's tests check them.
+// The table runs these loops half a million times each. The sanitizer builds
+// leave them uninstrumented (and call nothing from them, which they would not
+// inline) so that they still build the whole table in seconds; the plain
+// build's tests check them. They work on one solver's own arrays, which no
+// other thread sees.
 #if defined(__GNUC__) || defined(__clang__)
-#define PENTAZO_UNSANITIZED __attribute__((no_sanitize("address", "undefined")))
+#define PENTAZO_UNSANITIZED __attribute__((no_sanitize("address", "undefined", "thread")))
 #else
 #define PENTAZO_UNSANITIZED
 #endif
@@ -27,6 +28,21 @@ namespace {
 constexpr double kNever = -std::numeric_limits<double>::infinity();
 
 Category CategoryAt(int c) { return static_cast<Category>(c + 1); }
+
+// The links to one die fewer, with "none" sent to the spare entry. Made once,
+// outside the uninstrumented loops, where ThreadSanitizer sees the guard of
+// its first use.
+const int* FewerLinks() {
+    static const std::vector<int> fewer = [] {
+        const int* without = DiceMultisets::Get().WithoutTable();
+        std::vector<int> links(without, without + DiceMultisets::kSetCount * kFaceCount);
+        for (int& link : links) {
+            if (link == DiceMultisets::kNone) link = DiceMultisets::kSetCount;
+        }
+        return links;
+    }();
+    return fewer.data();
+}
 
 }  // namespace
 
@@ -87,15 +103,7 @@ PENTAZO_UNSANITIZED void TurnSolver::ScoreHands(const SheetState& sheet) {
 }
 
 PENTAZO_UNSANITIZED void TurnSolver::RollBack(const double* next, SetValues& holdValues, SetValues& bestValues) {
-    // The links to one die fewer, with "none" sent to the spare entry.
-    static const std::vector<int> kFewer = [] {
-        const int* without = DiceMultisets::Get().WithoutTable();
-        std::vector<int> fewer(without, without + DiceMultisets::kSetCount * kFaceCount);
-        for (int& link : fewer) {
-            if (link == DiceMultisets::kNone) link = DiceMultisets::kSetCount;
-        }
-        return fewer;
-    }();
+    const int* fewerLinks = FewerLinks();
     const int* with = DiceMultisets::Get().WithTable();
     double* hold = holdValues.data();
     double* best = bestValues.data();
@@ -112,7 +120,7 @@ PENTAZO_UNSANITIZED void TurnSolver::RollBack(const double* next, SetValues& hol
     // smaller; smaller sets have higher numbers, so walk downwards.
     best[DiceMultisets::kSetCount] = kNever;
     for (int set = DiceMultisets::kSetCount - 1; set >= 0; --set) {
-        const int* links = kFewer.data() + set * kFaceCount;
+        const int* links = fewerLinks + set * kFaceCount;
         double value = hold[set];
         for (int face = 0; face < kFaceCount; ++face) {
             const double smaller = best[links[face]];

@@ -1,21 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program entry: the command line, the application object, the main window and the event loop.
+// The program entry: the whole start-up is RunProgram's.
 
-#include <QCoreApplication>
+#include "ui/program_start.h"
 
-#include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/main_window.h"
-
-int main(int argc, char** argv) {
-    if (const auto status = pentazo::AnswerCommandLine(argc, argv)) return *status;
-    pentazo::Application app(argc, argv);
-    // The application object has taken Qt's own options off the command line.
-    const pentazo::CommandLine commandLine = pentazo::ReadCommandLine(QCoreApplication::arguments());
-    if (const auto status = pentazo::RefuseBadCommandLine(commandLine)) return *status;
-    return pentazo::Application::Run([&app, &commandLine] {
-        pentazo::TForm1 Form1(pentazo::MakeDice(commandLine));
-        Form1.show();
-        return app.exec();
-    });
-}
+int main(int argc, char** argv) { return pentazo::RunProgram(argc, argv); }

@@ -11,6 +11,15 @@
 #include "ui/window_placement.h"
 
 namespace pentazo {
+namespace {
+
+// Set by the check that measures from outside where the dialog opens under a
+// real window manager (tests/ui/check_frames.py): the ticks then wait for the
+// desktop's first close request, so that a loaded machine cannot end the
+// dialog before the window manager has framed it and the check has seen it.
+bool HeldByCheck() { return qEnvironmentVariableIsSet("PENTAZO_HOLD_ROLLING_DIALOG"); }
+
+}  // namespace
 
 TForm3::TForm3(QWidget* parent, std::chrono::milliseconds tick)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
@@ -25,7 +34,8 @@ TForm3::TForm3(QWidget* parent, std::chrono::milliseconds tick)
     FormCreate();
     CentreWindow(this, parent ? parent->window() : nullptr);
     // Enabled from creation: the first tick comes one interval after it.
-    Timer1->start();
+    held_ = HeldByCheck();
+    if (!held_) Timer1->start();
 }
 
 void TForm3::FormCreate() { tickCount_ = 0; }
@@ -53,6 +63,11 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
 
 void TForm3::closeEvent(QCloseEvent* event) {
     // Only the timer ends the dialog; a close asked by the desktop is refused.
+    // A dialog held for a check starts its ticks then.
+    if (held_) {
+        held_ = false;
+        Timer1->start();
+    }
     event->ignore();
 }
 

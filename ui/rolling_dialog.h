@@ -40,6 +40,7 @@ private:
     void StepIt();
 
     int tickCount_ = 0;
+    bool held_ = false;  // ticks not started until a close request (a check's)
 };
 
 }  // namespace pentazo

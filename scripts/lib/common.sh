@@ -47,10 +47,19 @@ pentazo_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# The main build in build/: what scripts/test builds and tests, and what the
-# stages that reuse it (valgrind) run. A warning fails it.
-PENTAZO_MAIN_BUILD_OPTIONS=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON
+# What every build of the test run shares. Each target is compiled as a few
+# combined files (a unity build): the Qt and GoogleTest headers are then
+# parsed a few times a target instead of once a file, which costs less than
+# making and loading precompiled headers, so those are left out. The test
+# builds fail on any warning.
+PENTAZO_TEST_BUILD_OPTIONS=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+# The main build in build/: what scripts/test builds and tests, and what the
+# stages that reuse it (valgrind) run. Line tables are all the debug
+# information its stack traces need; full -g doubles the compile time.
+PENTAZO_MAIN_BUILD_OPTIONS=("${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON)
 
 # Configures build/ unless it is there already.
 pentazo_configure_main_build() {

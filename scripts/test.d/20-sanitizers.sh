@@ -13,8 +13,8 @@ pentazo_ensure_packages build ui test package a11y
 # -O1 -g1: the sanitizers' usual optimisation, and line tables enough for
 # their stack traces; it compiles in about half the time of -O2 -g. Only what
 # ctest runs is built (pentazo_tests): no package, screenshot or benchmarks.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPENTAZO_SANITIZE=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
+cmake -S . -B build-asan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
 pentazo_timed "sanitizers: build" cmake --build build-asan --parallel "$(pentazo_jobs)" --target pentazo_tests
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

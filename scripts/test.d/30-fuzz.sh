@@ -12,7 +12,7 @@ cd "$PENTAZO_ROOT"
 pentazo_ensure_packages build robust
 
 seconds=${PENTAZO_FUZZ_SECONDS:-45}
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S . -B build-fuzz "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DPENTAZO_BUILD_FUZZ=ON -DPENTAZO_BUILD_UI=OFF -DPENTAZO_BUILD_TESTS=OFF >/dev/null
 pentazo_timed "fuzz: build" cmake --build build-fuzz --parallel "$(pentazo_jobs)" --target replay_fuzz
 

@@ -17,8 +17,8 @@ gtest_ready=$SECONDS
 
 # Linked statically, the programs need no MinGW DLL beside them, under Wine
 # or on Windows.
-cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PENTAZO_MINGW_TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPENTAZO_BUILD_UI=OFF -DPENTAZO_BUILD_TESTS=ON -DGTest_DIR="$gtest_dir" \
+cmake -S . -B build-windows "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_TOOLCHAIN_FILE="$PENTAZO_MINGW_TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DPENTAZO_BUILD_UI=OFF -DPENTAZO_BUILD_TESTS=ON -DGTest_DIR="$gtest_dir" \
     -DCMAKE_EXE_LINKER_FLAGS=-static >/dev/null
 cmake --build build-windows --parallel "$(pentazo_jobs)" --target engine_tests pentazo-replay
 built=$SECONDS

@@ -43,7 +43,7 @@ def start_x_server(size="1024x768"):
     return server, f":{number}"
 
 
-def start_window_manager(display, seconds=10.0):
+def start_window_manager(display, seconds=60.0):
     """openbox on `display`, once it manages the screen (it runs its start-up
     command only then); returns the process."""
     with tempfile.TemporaryDirectory(prefix="pentazo-wm-") as folder:

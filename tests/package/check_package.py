@@ -338,13 +338,13 @@ def check_close(stage_dir):
         process = start_installed(stage_dir, QT_QPA_PLATFORM="xcb", DISPLAY=display_name)
         try:
             shown = wait_until(lambda: process.poll() is not None or
-                               display.shown_windows_titled(MAIN_WINDOW_TITLE), 15.0)
+                               display.shown_windows_titled(MAIN_WINDOW_TITLE), 60.0)
             if not shown or process.poll() is not None:
                 raise CheckFailed(f"no window titled {MAIN_WINDOW_TITLE!r} came up "
                                   f"(program status {process.poll()})")
             for window in display.shown_windows_titled(MAIN_WINDOW_TITLE):
                 display.request_close(window)
-            if not wait_until(lambda: process.poll() is not None, 10.0):
+            if not wait_until(lambda: process.poll() is not None, 60.0):
                 raise CheckFailed("the program is still running after its window was asked to close")
             out, err = process.communicate()
         finally:

@@ -6,6 +6,13 @@ the About box and the rolling dialog open centred, frame included, within a
 pixel; the history window opened over a main window at the screen's left edge
 stays on the screen, flush with that edge.
 
+Every step waits for what it needs to see, with a deadline generous enough
+for a loaded machine, never for a fixed time. The rolling dialog would close
+itself after a fifth of a second, which on a busy machine may come before
+the window manager has framed it or before this check has seen it: the
+program is started with PENTAZO_HOLD_ROLLING_DIALOG, which makes the dialog
+wait for a close request before its ticks begin.
+
 Usage: check_frames.py PROGRAM
 Exit status: 0 passed, 1 failed, 77 a tool is missing (the check is skipped)."""
 
@@ -15,14 +22,17 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
+import x11_window  # noqa: E402
 from virtual_desktop import DesktopFailed, start_window_manager, start_x_server, stop, wait_until  # noqa: E402
 
 TOOLS = ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop")
 SKIP = 77
 CLIENT_HEIGHT = 451  # the main window's client area under its menu bar
+# What a step waits at most for the program or the window manager: far more
+# than either takes on a loaded machine, under the sanitizers too.
+DEADLINE = 60.0
 
 
 class CheckFailed(Exception):
@@ -76,18 +86,30 @@ class Desktop:
         x, y, width, height = client
         return (x - left, y - top, width + left + right, height + top + bottom)
 
-    def settled_frame(self, title):
-        """The frame of the window with this title once it stops moving."""
-        last = None
-        deadline = time.monotonic() + 15
-        while time.monotonic() < deadline:
+    def frame_when(self, title, wanted, what):
+        """The frame of the shown window with this title once `wanted(frame)`
+        holds; fails with the last frame seen when it never does."""
+        seen = []
+
+        def frame():
             window = self.window(title)
             now = self.frame(window) if window else None
-            if now and now == last:
-                return now
-            last = now
-            time.sleep(0.2)
-        raise CheckFailed(f"no settled window titled {title!r}")
+            if now:
+                seen[:] = [now]
+            return now if now and wanted(now) else None
+
+        found = wait_until(frame, DEADLINE, step=0.05)
+        if not found:
+            last = f"; last seen at {seen[0]}" if seen else "; it was never seen framed"
+            raise CheckFailed(f"{what}{last}")
+        return found
+
+    def popup_shown(self):
+        """Whether a menu of the program is open (Qt marks its windows' type)."""
+        for window in self.run("xdotool", "search", "--onlyvisible", "--class", ".").split():
+            if "_NET_WM_WINDOW_TYPE_DROPDOWN_MENU" in self.run("xprop", "-id", window, "_NET_WM_WINDOW_TYPE"):
+                return True
+        return False
 
     def click(self, x, y):
         self.run("xdotool", "mousemove", str(x), str(y), "click", "1")
@@ -96,8 +118,8 @@ class Desktop:
         self.run("xdotool", "key", *keys)
 
 
-def wait_for(condition, what, seconds=15):
-    if not wait_until(condition, seconds, step=0.01):
+def wait_for(condition, what, seconds=DEADLINE):
+    if not wait_until(condition, seconds, step=0.05):
         raise CheckFailed(f"timed out waiting for {what}")
 
 
@@ -106,57 +128,68 @@ def centre(rect):
     return (x + width / 2, y + height / 2)
 
 
-def expect_centred(what, frame, on):
+def centred(frame, on):
+    """Whether `frame` is centred on `on` within a pixel."""
+    (x, y), (cx, cy) = centre(frame), centre(on)
+    return abs(x - cx) <= 1 and abs(y - cy) <= 1
+
+
+def expect_centred(desktop, title, what, on):
+    """Waits for the window with this title to be framed and centred on `on`
+    (a window may be moved once more after the window manager framed it, to
+    mend its place for its real frame) and returns its frame."""
+    frame = desktop.frame_when(title, lambda frame: centred(frame, on), f"{what} is not centred within a pixel")
     (x, y), (cx, cy) = centre(frame), centre(on)
     print(f"{what}: frame {frame}, centre ({x:g}, {y:g}); target ({cx:g}, {cy:g})")
-    if abs(x - cx) > 1 or abs(y - cy) > 1:
-        raise CheckFailed(f"{what} is not centred within a pixel")
+    return frame
 
 
-def check(desktop):
+def check(desktop, program):
     area = desktop.work_area()
-    main = desktop.settled_frame("Halvorn Pentazo")
-    expect_centred("main window on the work area", main, area)
+    main = expect_centred(desktop, "Halvorn Pentazo", "main window on the work area", area)
     window = desktop.window("Halvorn Pentazo")
 
     def menu_item(title_x, downs):
         # The menu bar has no access keys: a click opens the menu, the arrow
-        # keys pick the item.
+        # keys pick the item once it is open.
+        wait_for(lambda: not desktop.popup_shown(), "the last menu to close")
         x, y, _, height = desktop.client(window)
         desktop.click(x + title_x, y + (height - CLIENT_HEIGHT) // 2)
-        time.sleep(0.3)
+        wait_for(desktop.popup_shown, "the menu to open")
         desktop.keys(*["Down"] * downs, "Return")
 
     menu_item(62, 2)  # Help > About
-    expect_centred("About box on the main window", desktop.settled_frame("About"), main)
+    expect_centred(desktop, "About", "About box on the main window", main)
+    about = desktop.window("About")
+    wait_for(lambda: desktop.run("xdotool", "getactivewindow").strip() == about, "the About box to take the focus")
     desktop.keys("Return")
     wait_for(lambda: not desktop.window("About"), "the About box to close")
 
-    # The rolling dialog closes itself after a fifth of a second: its last
-    # place before that is the one measured.
+    # The rolling dialog, held open for this check until it is asked to close.
     x, y, _, height = desktop.client(window)
     desktop.click(x + 7 + 220 + 37, y + height - CLIENT_HEIGHT + 104 + 20 + 12)
-    wait_for(lambda: desktop.window("Rolling..."), "the rolling dialog", seconds=5)
-    rolling = None
-    while dialog := desktop.window("Rolling..."):
-        rolling = desktop.frame(dialog) or rolling
-    if not rolling:
-        raise CheckFailed("the rolling dialog was never seen framed")
-    expect_centred("rolling dialog on the main window", rolling, main)
+    expect_centred(desktop, "Rolling...", "rolling dialog on the main window", main)
+    display = x11_window.Display(desktop.env["DISPLAY"])
+    try:
+        display.request_close(int(desktop.window("Rolling...")))
+    finally:
+        display.close()
+    wait_for(lambda: not desktop.window("Rolling...") or program.poll() is not None, "the rolling dialog to close")
 
     # The main window against the left edge: the history window, wider than
     # it, must not open past the edge.
     left_margin = desktop.client(window)[0] - main[0]
     desktop.run("xdotool", "windowmove", window, str(area[0] + left_margin), str(y))
-    wait_for(lambda: (desktop.frame(window) or main)[0] == area[0], "the main window to reach the edge")
-    main = desktop.settled_frame("Halvorn Pentazo")
+    main = desktop.frame_when("Halvorn Pentazo", lambda frame: frame[0] == area[0],
+                              "the main window did not reach the screen's left edge")
     menu_item(20, 2)  # Game > History
-    history = desktop.settled_frame("Pentazo Game History")
+    history = desktop.frame_when(
+        "Pentazo Game History",
+        lambda frame: frame[0] == area[0] and abs(centre(frame)[1] - centre(main)[1]) <= 1,
+        "the history window is not flush with the screen's left edge, centred on the main window from top to bottom")
     print(f"history window over the main window at the left edge: frame {history}")
-    if history[0] != area[0]:
-        raise CheckFailed("the history window is not flush with the screen's left edge")
-    if abs(centre(history)[1] - centre(main)[1]) > 1:
-        raise CheckFailed("the history window is not centred on the main window from top to bottom")
+    if program.poll() is not None:
+        raise CheckFailed(f"the program ended with status {program.returncode}")
 
 
 def main():
@@ -175,8 +208,9 @@ def main():
         return 1
     try:
         with tempfile.TemporaryDirectory() as folder:
-            program = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=folder, env=desktop.env)
-            check(desktop)
+            program = subprocess.Popen([os.path.abspath(sys.argv[1])], cwd=folder,
+                                       env=dict(desktop.env, PENTAZO_HOLD_ROLLING_DIALOG="1"))
+            check(desktop, program)
         print("passed")
         return 0
     except CheckFailed as failure:

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start-up: the command line, the application object, the main window and the event loop.
+
+#include "ui/program_start.h"
+
+#include <QCoreApplication>
+
+#include "ui/application.h"
+#include "ui/command_line.h"
+#include "ui/main_window.h"
+
+namespace pentazo {
+
+int RunProgram(int argc, char** argv, const std::function<void(QWidget& mainWindow)>& beforeShow) {
+    if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+    Application app(argc, argv);
+    // The application object has taken Qt's own options off the command line.
+    const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
+    if (const auto status = RefuseBadCommandLine(commandLine)) return *status;
+    return Application::Run([&app, &commandLine, &beforeShow] {
+        TForm1 Form1(MakeDice(commandLine));
+        if (beforeShow) beforeShow(Form1);
+        Form1.show();
+        return app.exec();
+    });
+}
+
+}  // namespace pentazo

@@ -14,9 +14,9 @@ namespace pentazo {
 namespace {
 
 using enum Category;
-using Faces = std::array<std::int32_t, kDiceCount>;
+using FaceValues = std::array<std::int32_t, kDiceCount>;
 
-CoachMoment Moment(int rollStep, Faces dice) {
+CoachMoment Moment(int rollStep, FaceValues dice) {
     CoachMoment moment;
     moment.position.rollStep = rollStep;
     moment.position.dice = dice;
@@ -29,7 +29,7 @@ CoachMoment Moment(int rollStep, Faces dice) {
 TEST(CoachText, HoldsInPlainWordsWithTheirDice) {
     struct Case {
         HoldSet held;
-        Faces dice;
+        FaceValues dice;
         const char* words;
         const char* numbers;
     };

@@ -29,7 +29,7 @@
 namespace pentazo {
 namespace {
 
-constexpr RandomRunSettings kRun{"monkey", "PENTAZO_MONKEY_SEED", "PENTAZO_MONKEY_EVENTS", 2000, "events"};
+constexpr RandomRunSettings kMonkeyRun{"monkey", "PENTAZO_MONKEY_SEED", "PENTAZO_MONKEY_EVENTS", 2000, "events"};
 
 // The kinds of input, with their weights: clicks at random points of the
 // window, clicks on a named control, menu actions, key presses.
@@ -235,7 +235,7 @@ bool Monkey::Act(std::string& what) {
 }
 
 TEST(UiMonkey, RandomInputsKeepTheRulesOnTheRealWindow) {
-    const auto [seed, events] = StartRandomRun(kRun);
+    const auto [seed, events] = StartRandomRun(kMonkeyRun);
     // Help then finds no help file and says so, instead of starting a viewer
     // (the sessions take this folder for the program's own as well).
     QTemporaryDir emptyDir;

@@ -52,8 +52,8 @@ namespace {
 // Random sessions end by an accepted close or after this many actions, a few
 // games' worth.
 constexpr long kActionsPerSession = 300;
-constexpr RandomRunSettings kRun{"window contract", "PENTAZO_CONTRACT_SEED", "PENTAZO_CONTRACT_SESSIONS", 4,
-                                 "random sessions"};
+constexpr RandomRunSettings kContractRun{"window contract", "PENTAZO_CONTRACT_SEED", "PENTAZO_CONTRACT_SESSIONS", 4,
+                                         "random sessions"};
 
 // ---- What the two windows are compared by --------------------------------
 
@@ -494,7 +494,7 @@ TEST(WindowContract, TheGameOf409PlaysAlike) {
 }
 
 TEST(WindowContract, RandomSessionsPlayAlike) {
-    const auto [seed, sessions] = StartRandomRun(kRun);
+    const auto [seed, sessions] = StartRandomRun(kContractRun);
     Watchdog watchdog(std::chrono::seconds(60), "window contract");
     std::mt19937_64 sessionSeeds(seed);
     long played = 0;

@@ -25,6 +25,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
+from accessible import missing_bindings  # noqa: E402
 from play_by_keys import APP_NAME, WAIT, Failed, Game  # noqa: E402
 
 COACH = "Pentazo Coach"
@@ -85,13 +86,13 @@ class CoachCheck:
         return None
 
     def menu_item(self, name):
-        for node in self.game._walk(self.game.app):
+        for node in self.game.walk(self.game.app):
             if node.get_role() == self.Role.MENU_ITEM and node.get_name() == name:
                 return node
         raise Failed(f"no menu item {name!r}")
 
     def advice(self, coach):
-        for node in self.game._walk(coach):
+        for node in self.game.walk(coach):
             if node.get_role() == self.Role.LABEL and "on average" in (node.get_name() or ""):
                 return node.get_name()
         return None
@@ -158,7 +159,7 @@ def check_screen(program, size, scale, folder):
             news = game.wait_for(lambda: NEWS_WITH_ADVICE.match(game.news()) and game.news(), "the news with advice")
             print(f"  news: {news}")
             game.key("1")
-            game.wait_for(lambda: "(yours)" in " ".join(n.get_name() or "" for n in game._walk(coach)),
+            game.wait_for(lambda: "(yours)" in " ".join(n.get_name() or "" for n in game.walk(coach)),
                           "the player's hold marked in the coach")
             game.pump(0.3)
             check.screenshot(session.display, folder, "coach.png", game_rect, coach_rect)
@@ -201,15 +202,7 @@ def main(argv):
     if os.environ.get(desktop.INNER) != "1":
         missing = desktop.missing_tools()
         missing += [tool for tool in ("xprop", "import") if not __import__("shutil").which(tool)]
-        try:
-            import gi
-            gi.require_version("Atspi", "2.0")
-        except (ImportError, ValueError):
-            missing.append("the Atspi bindings for Python (gir1.2-atspi-2.0, python3-gi)")
-        if missing:
-            print("skipped: missing " + ", ".join(missing))
-            return desktop.SKIP
-        return desktop.run_in_session([os.path.abspath(__file__)] + argv, 170)
+        return desktop.run_outside(__file__, argv, missing + missing_bindings(), 170)
     try:
         for size, scale in SCREENS:
             print(f"== {size} at {scale}x")

@@ -95,6 +95,15 @@ def run_in_session(argv, timeout):
         shutil.rmtree(runtime, ignore_errors=True)
 
 
+def run_outside(script, argv, missing, timeout):
+    """Outside the session: skips the check when a tool is missing (SKIP), or
+    runs the script with argv inside a fresh one; returns the exit status."""
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    return run_in_session([os.path.abspath(script)] + argv, timeout)
+
+
 def main(argv):
     timeout = 60.0
     if len(argv) >= 2 and argv[0] == "--timeout":
@@ -103,11 +112,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     if os.environ.get(INNER) != "1":
-        missing = missing_tools()
-        if missing:
-            print("skipped: missing " + ", ".join(missing))
-            return SKIP
-        return run_in_session([os.path.abspath(__file__), "--timeout", str(timeout)] + argv, timeout + 10)
+        return run_outside(__file__, ["--timeout", str(timeout)] + argv, missing_tools(), timeout + 10)
     try:
         with Desktop() as desktop:
             return subprocess.run(argv, env=desktop.env, timeout=timeout).returncode

@@ -15,13 +15,12 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
+from accessible import APP_NAME, AccessibleProgram, Failed, missing_bindings  # noqa: E402
 
-APP_NAME = "Halvorn Pentazo"
 WAIT = 10.0  # seconds any one step may take
 WHOLE_RUN = 100.0  # seconds the whole check may take
 
@@ -32,10 +31,6 @@ WORDS = ["one", "two", "three", "four", "five", "six"]
 FIXED = {"Full House": 25, "Small Straight": 30, "Large Straight": 40, "Pentazo": 50}
 EVENTS = ["object:property-change:accessible-name", "object:property-change:accessible-description",
           "object:state-changed:focused", "object:state-changed:checked", "focus:", "window:activate"]
-
-
-class Failed(Exception):
-    pass
 
 
 def score(category, dice):
@@ -61,67 +56,37 @@ def score(category, dice):
     return FIXED[category] if present else 0
 
 
-class Game:
+class Game(AccessibleProgram):
     """The program on the desktop, its accessible tree and what it sends."""
 
     def __init__(self, program, env, args=()):
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi, GLib
-        self.Atspi, self.GLib = Atspi, GLib
+        super().__init__(WAIT)
         self.events = []
         self.started = time.monotonic()
-        self._listener = Atspi.EventListener.new(self._on_event)
+        self._listener = self.Atspi.EventListener.new(self._on_event)
         for kind in EVENTS:
             self._listener.register(kind)
-        self._folder = tempfile.TemporaryDirectory()
-        self.process = subprocess.Popen([program, *args], cwd=self._folder.name, env=env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, text=True)
+        self.start(program, env, args)
         try:
             self.app = self.wait_for(self._find_app, "the program on the accessibility bus", 20.0)
             # Every name read afresh from the program, never from a cache.
-            self.app.set_cache_mask(Atspi.Cache.NONE)
+            self.app.set_cache_mask(self.Atspi.Cache.NONE)
             self._find_controls()
         except Exception:
             self.close()
             raise
 
-    def close(self):
-        """Ends the program; returns what it wrote."""
-        if self.process.poll() is None:
-            self.process.kill()
-        output = self.process.communicate(timeout=WAIT)[0]
-        self._folder.cleanup()
-        return output
-
     # -- the accessible tree
-
-    def _find_app(self):
-        if self.process.poll() is not None:
-            raise Failed(f"the program ended with {self.process.returncode}")
-        root = self.Atspi.get_desktop(0)
-        for index in range(root.get_child_count()):
-            app = root.get_child_at_index(index)
-            if app is not None and app.get_name() == APP_NAME:
-                return app
-        return None
-
-    def _walk(self, node):
-        yield node
-        for index in range(node.get_child_count()):
-            child = node.get_child_at_index(index)
-            if child is not None:
-                yield from self._walk(child)
 
     def _find_controls(self):
         Role = self.Atspi.Role
         self.dice, self.holds, self.selectors, self.cells = {}, {}, {}, {}
         self.turn_label = None
-        frames = [c for c in self._walk(self.app) if c.get_role() == Role.FRAME and c.get_name() == APP_NAME]
+        frames = [c for c in self.walk(self.app) if c.get_role() == Role.FRAME and c.get_name() == APP_NAME]
         if not frames:
             raise Failed("no main window in the accessible tree")
         cell_pattern = re.compile(r"^(" + "|".join(map(re.escape, CATEGORIES + TOTALS)) + r"): ")
-        for node in self._walk(frames[0]):
+        for node in self.walk(frames[0]):
             role, name = node.get_role(), node.get_name()
             if role == Role.IMAGE and (m := re.match(r"^Die (\d): ", name)):
                 self.dice[int(m.group(1))] = node
@@ -161,7 +126,7 @@ class Game:
                     continue
                 if not self.has(window, "SHOWING"):
                     continue
-                texts = [n.get_name() for n in self._walk(window) if n.get_role() == Role.LABEL and n.get_name()]
+                texts = [n.get_name() for n in self.walk(window) if n.get_role() == Role.LABEL and n.get_name()]
             except self.GLib.Error:
                 continue  # the rolling dialog, gone while it was looked at
             if texts:
@@ -345,16 +310,7 @@ def main(argv):
         return 2
     program = os.path.abspath(args[0])
     if os.environ.get(desktop.INNER) != "1":
-        missing = desktop.missing_tools()
-        try:
-            import gi
-            gi.require_version("Atspi", "2.0")
-        except (ImportError, ValueError):
-            missing.append("the Atspi bindings for Python (gir1.2-atspi-2.0, python3-gi)")
-        if missing:
-            print("skipped: missing " + ", ".join(missing))
-            return desktop.SKIP
-        return desktop.run_in_session([os.path.abspath(__file__)] + argv, WHOLE_RUN + 20)
+        return desktop.run_outside(__file__, argv, desktop.missing_tools() + missing_bindings(), WHOLE_RUN + 20)
     game, output = None, ""
     try:
         with desktop.Desktop() as session:

@@ -19,15 +19,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
+from accessible import AccessibleProgram, Failed, missing_bindings  # noqa: E402
 
-APP_NAME = "Halvorn Pentazo"
 WAIT = 20.0  # seconds any one step may take
 WHOLE_RUN = 120.0
 QT_WAYLAND_PLUGIN = "libqwayland-generic.so"
-
-
-class Failed(Exception):
-    pass
 
 
 def missing_tools():
@@ -38,12 +34,7 @@ def missing_tools():
                              stdout=subprocess.PIPE, text=True).stdout.split()
     if QT_WAYLAND_PLUGIN not in plugins:
         missing.append("Qt's Wayland plugin (qt6-wayland)")
-    try:
-        import gi
-        gi.require_version("Atspi", "2.0")
-    except (ImportError, ValueError):
-        missing.append("the Atspi bindings for Python (gir1.2-atspi-2.0, python3-gi)")
-    return missing
+    return missing + missing_bindings()
 
 
 def wait_for(condition, what, seconds=WAIT):
@@ -85,41 +76,18 @@ class Compositor:
         return False
 
 
-class Game:
+class Game(AccessibleProgram):
     def __init__(self, program, env):
-        import gi
-        gi.require_version("Atspi", "2.0")
-        from gi.repository import Atspi, GLib
-        self.Atspi, self.GLib = Atspi, GLib
-        self._folder = tempfile.TemporaryDirectory()
-        self.process = subprocess.Popen([program, "--seed", "18"], cwd=self._folder.name, env=env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        super().__init__(WAIT)
+        self.start(program, env, ["--seed", "18"])
         self.app = wait_for(self._find_app, "the program on the accessibility bus")
-        self.app.set_cache_mask(Atspi.Cache.NONE)
-
-    def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        output = self.process.communicate(timeout=WAIT)[0]
-        self._folder.cleanup()
-        return output
+        self.app.set_cache_mask(self.Atspi.Cache.NONE)
 
     def _find_app(self):
-        if self.process.poll() is not None:
-            raise Failed(f"the program ended with {self.process.returncode}: {self.process.stdout.read()}")
-        root = self.Atspi.get_desktop(0)
-        for index in range(root.get_child_count()):
-            app = root.get_child_at_index(index)
-            if app is not None and app.get_name() == APP_NAME:
-                return app
-        return None
-
-    def walk(self, node):
-        yield node
-        for index in range(node.get_child_count()):
-            child = node.get_child_at_index(index)
-            if child is not None:
-                yield from self.walk(child)
+        try:
+            return super()._find_app()
+        except Failed as ended:
+            raise Failed(f"{ended}: {self.process.stdout.read()}") from None
 
     def find(self, role, name, within=None):
         for node in self.walk(within or self.app):
@@ -205,11 +173,7 @@ def main(argv):
         return 2
     program = os.path.abspath(argv[0])
     if os.environ.get(desktop.INNER) != "1":
-        missing = missing_tools()
-        if missing:
-            print("skipped: missing " + ", ".join(missing))
-            return desktop.SKIP
-        return desktop.run_in_session([os.path.abspath(__file__)] + argv, WHOLE_RUN + 20)
+        return desktop.run_outside(__file__, argv, missing_tools(), WHOLE_RUN + 20)
     game, output = None, ""
     try:
         desktop.start_accessibility_bus()

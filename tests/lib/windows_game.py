@@ -5,12 +5,14 @@ layout, clicks on Roll, the dice and a category, the close question, and
 screenshots taken with ImageMagick.
 """
 
+import contextlib
 import os
 import subprocess
+import sys
 import time
 
 import x11_window
-from virtual_desktop import wait_until
+from virtual_desktop import DesktopFailed, start_window_manager, start_x_server, stop, wait_until
 
 MAIN_TITLE = "Halvorn Pentazo"
 CLIENT_WIDTH = 354
@@ -105,6 +107,66 @@ def start_wine(wine, env):
     quiet = dict(env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run([wine_server(wine), "-p5"], **quiet)  # fails when one runs already, which is as good
     subprocess.run([wine, "wineboot"], check=True, **quiet)
+
+
+@contextlib.contextmanager
+def wine_program(wine, path, folder, screen, env):
+    """The Windows program at path (a Windows path, or one in folder) run
+    under Wine in folder, its output in program.log in the screen's work
+    folder; yields the process, and kills it afterwards if it still runs."""
+    log = (screen.work / "program.log").open("w")
+    program = subprocess.Popen([wine, path], cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                               stderr=subprocess.STDOUT)
+    try:
+        yield program
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+        log.close()
+
+
+class WineDesktop:
+    """A virtual X server with a window manager, and Wine started on it."""
+
+    def __init__(self, wine, env):
+        self.wine, self.env = wine, env
+        self._server = self._manager = None
+
+    def start(self, work):
+        """Sets env's DISPLAY and starts Wine; returns the Screen (its
+        screenshots go into work) and the monotonic time Wine was started at."""
+        self._server, display = start_x_server()
+        self.env["DISPLAY"] = display
+        self._manager = start_window_manager(display)
+        screen = Screen(self.env, work)
+        started = time.monotonic()
+        start_wine(self.wine, self.env)
+        return screen, started
+
+    def stop(self):
+        """Ends Wine's programs and the desktop, whatever of them started."""
+        if "DISPLAY" in self.env:
+            subprocess.run([wine_server(self.wine), "-k"], env=self.env, capture_output=True)
+        stop(self._manager, self._server)
+
+
+def run_on_wine_desktop(wine, env, work, check, kept, failures=()):
+    """Runs check(screen, started) on a WineDesktop (see start) with env, and
+    then says where in work what the check kept is: `kept` names it, e.g.
+    ["screenshots", "listings"]. Returns the exit status: 1 when the check
+    failed (CheckFailed, DesktopFailed or one of `failures`), else 0."""
+    desktop = WineDesktop(wine, env)
+    try:
+        check(*desktop.start(work))
+    except (CheckFailed, DesktopFailed, *failures) as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        print(f"the {', '.join(kept)} and the program's output are in {work}", file=sys.stderr)
+        return 1
+    finally:
+        desktop.stop()
+    print(f"the {' and '.join(kept)} are in {work}")
+    return 0
 
 
 class MainWindow:

@@ -38,9 +38,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
-from virtual_desktop import DesktopFailed, start_window_manager, start_x_server, stop, wait_until  # noqa: E402
-from windows_game import (CHANCE_CELL, CHANCE_SELECTOR, ROLL_BUTTON, CheckFailed, Screen,  # noqa: E402
-                          same_picture, start_wine, wait_for_main_window, wine_server)
+from virtual_desktop import wait_until  # noqa: E402
+from windows_game import (CHANCE_CELL, CHANCE_SELECTOR, ROLL_BUTTON, CheckFailed,  # noqa: E402
+                          run_on_wine_desktop, same_picture, wait_for_main_window, wine_program, wine_server)
 
 PRODUCT = "Halvorn Pentazo"
 PUBLISHER = "Halvorn"
@@ -170,10 +170,7 @@ def host_path(prefix, windows_path):
 # The installed game, one turn.
 
 def play_one_turn(wine, target, folder, screen, env, report):
-    log = (screen.work / "program.log").open("w")
-    program = subprocess.Popen([wine, target], cwd=folder, env=env, stdin=subprocess.DEVNULL, stdout=log,
-                               stderr=subprocess.STDOUT)
-    try:
+    with wine_program(wine, target, folder, screen, env) as program:
         main = wait_for_main_window(program, screen, report)
         chance = main.area(*CHANCE_CELL)
         empty = screen.shot("chance-before", chance)
@@ -190,11 +187,6 @@ def play_one_turn(wine, target, folder, screen, env, report):
             raise CheckFailed("Chance's score cell is as empty after the score as before")
         report("one turn played: three rolls, dice 1 and 3 held for the last two, Chance chosen and scored")
         main.close_with_yes(program, report)
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-        log.close()
 
 
 def installed_kilobytes(folder):
@@ -238,18 +230,11 @@ def main(argv):
     work.mkdir(parents=True)
     prefix = pathlib.Path(os.environ["WINEPREFIX"])
     env = dict(os.environ)
-    server = manager = None
 
     def report(line):
         print(f"[figures] wine installer: {line}", flush=True)
 
-    try:
-        server, display = start_x_server()
-        env["DISPLAY"] = display
-        manager = start_window_manager(display)
-        screen = Screen(env, work)
-        started = time.monotonic()
-        start_wine(wine, env)
+    def check(screen, started):
         (prefix / "dosdevices" / "z:").unlink(missing_ok=True)
         downloads = prefix / "drive_c" / "users" / "Public" / "Downloads"
         downloads.mkdir(parents=True, exist_ok=True)
@@ -314,16 +299,8 @@ def main(argv):
         report(f"after the uninstall and a restart, {len(left_values)} values of Wine's own are new or changed "
                f"(none of them the game's; listed in 4-restarted.txt against 1-before-install.txt)")
         report("nothing of the game is left in the prefix's files and registry")
-    except (CheckFailed, DesktopFailed, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        print(f"the screenshots, listings and the program's output are in {work}", file=sys.stderr)
-        return 1
-    finally:
-        if "DISPLAY" in env:
-            subprocess.run([wine_server(wine), "-k"], env=env, capture_output=True)
-        stop(manager, server)
-    print(f"the screenshots and listings are in {work}")
-    return 0
+
+    return run_on_wine_desktop(wine, env, work, check, ["screenshots", "listings"], (subprocess.TimeoutExpired,))
 
 
 if __name__ == "__main__":

@@ -24,15 +24,14 @@ WORK_DIR.
 import os
 import pathlib
 import shutil
-import subprocess
 import sys
 import time
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "lib"))
-from virtual_desktop import DesktopFailed, start_window_manager, start_x_server, stop, wait_until  # noqa: E402
-from windows_game import (HELP_MENU_TITLE_X, CheckFailed, Screen, colour_count, same_picture,  # noqa: E402
-                          start_wine, tool, wait_for_main_window, wine_server)
+from virtual_desktop import wait_until  # noqa: E402
+from windows_game import (HELP_MENU_TITLE_X, CheckFailed, colour_count, run_on_wine_desktop,  # noqa: E402
+                          same_picture, tool, wait_for_main_window, wine_program)
 
 
 def unpack(package, prefix):
@@ -47,10 +46,7 @@ def unpack(package, prefix):
 
 
 def play(wine, folder, screen, env, report):
-    log = (screen.work / "program.log").open("w")
-    program = subprocess.Popen([wine, "halvorn-pentazo.exe"], cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                               stdout=log, stderr=subprocess.STDOUT)
-    try:
+    with wine_program(wine, "halvorn-pentazo.exe", folder, screen, env) as program:
         main = wait_for_main_window(program, screen, report)
         dice = main.dice()
         screen.shot("1-started")
@@ -96,11 +92,6 @@ def play(wine, folder, screen, env, report):
 
         # Close: the question, answered with Return on its default button, Yes.
         main.close_with_yes(program, report)
-    finally:
-        if program.poll() is None:
-            program.kill()
-            program.wait()
-        log.close()
 
 
 def main(argv):
@@ -112,34 +103,17 @@ def main(argv):
     work.mkdir(parents=True)
     prefix = pathlib.Path(os.environ["WINEPREFIX"])
     prefix.mkdir(parents=True, exist_ok=True)
-    wineserver = wine_server(wine)
-    server = manager = None
     env = dict(os.environ)
-    screen = None
 
     def report(line):
         print(f"[figures] wine: {line}", flush=True)
 
-    try:
-        server, display = start_x_server()
-        env["DISPLAY"] = display
-        manager = start_window_manager(display)
-        screen = Screen(env, work)
-        started = time.monotonic()
-        start_wine(wine, env)
+    def check(screen, started):
         report(f"prefix ready in {time.monotonic() - started:.1f} s")
         folder = unpack(package, prefix)
         play(wine, folder, screen, env, report)
-    except (CheckFailed, DesktopFailed) as failure:
-        print(f"FAILED: {failure}", file=sys.stderr)
-        print(f"the screenshots and the program's output are in {work}", file=sys.stderr)
-        return 1
-    finally:
-        if "DISPLAY" in env:
-            subprocess.run([wineserver, "-k"], env=env, capture_output=True)
-        stop(manager, server)
-    print(f"the screenshots are in {work}")
-    return 0
+
+    return run_on_wine_desktop(wine, env, work, check, ["screenshots"])
 
 
 if __name__ == "__main__":

@@ -43,3 +43,6 @@ void StartupProbe::OnAboutToBlock() {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_startup_probe.cpp"

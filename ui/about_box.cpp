@@ -56,3 +56,6 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_about_box.cpp"

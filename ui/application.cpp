@@ -130,3 +130,6 @@ int Application::Run(const std::function<int()>& program) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_application.cpp"

@@ -129,3 +129,6 @@ std::shared_ptr<const ValueTable> SharedCoachTable() { return Shared(); }
 void SetSharedCoachTable(std::shared_ptr<const ValueTable> table) { Shared() = std::move(table); }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_coach_table.cpp"

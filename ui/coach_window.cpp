@@ -293,3 +293,6 @@ void TForm5::ShowDecisions() {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_coach_window.cpp"

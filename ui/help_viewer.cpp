@@ -158,3 +158,6 @@ void HelpPresenter::ShowInOwnWindow(const QString& page) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_help_viewer.cpp"

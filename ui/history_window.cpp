@@ -90,3 +90,6 @@ void TForm4::SetCell(int column, int row, const QString& text) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_history_window.cpp"

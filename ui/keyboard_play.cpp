@@ -190,3 +190,6 @@ void KeyboardPlay::DropNews(QWidget* old) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_keyboard_play.cpp"

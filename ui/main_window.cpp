@@ -318,3 +318,6 @@ void TForm1::SetHistoryCell(int column, int row, const std::string& text) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_main_window.cpp"

@@ -70,3 +70,6 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_picture_box.cpp"

@@ -72,3 +72,6 @@ void TForm3::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_rolling_dialog.cpp"

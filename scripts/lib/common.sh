@@ -52,7 +52,7 @@ pentazo_jobs() {
 # parsed a few times a target instead of once a file, which costs less than
 # making and loading precompiled headers, so those are left out. The test
 # builds fail on any warning.
-PENTAZO_TEST_BUILD_OPTIONS=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+PENTAZO_TEST_BUILD_OPTIONS=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
 # The main build in build/: what scripts/test builds and tests, and what the

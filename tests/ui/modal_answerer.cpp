@@ -47,3 +47,6 @@ void ModalAnswerer::Poll() {
     }
     answer->click();
 }
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_modal_answerer.cpp"

@@ -56,3 +56,6 @@ void ModalWatcher::Poll() {
 }
 
 }  // namespace pentazo
+
+// The meta-object code, compiled in this file rather than on its own.
+#include "moc_modal_watcher.cpp"

@@ -47,10 +47,10 @@ pentazo_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
-# What every build of the test run shares. Each target is compiled as a few
-# combined files (a unity build): the Qt and GoogleTest headers are then
-# parsed a few times a target instead of once a file, which costs less than
-# making and loading precompiled headers, so those are left out. The test
+# What every build of the test run shares. Each target is compiled as one
+# combined file (a unity build): the Qt and GoogleTest headers are then
+# parsed once a target instead of once a file, which costs less than making
+# and loading precompiled headers, so those are left out. The test
 # builds fail on any warning.
 PENTAZO_TEST_BUILD_OPTIONS=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)

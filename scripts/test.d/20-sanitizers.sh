@@ -13,8 +13,12 @@ pentazo_ensure_packages build ui test package a11y
 # -O1 -g1: the sanitizers' usual optimisation, and line tables enough for
 # their stack traces; it compiles in about half the time of -O2 -g. Only what
 # ctest runs is built (pentazo_tests): no package, screenshot or benchmarks.
+# Each test program runs as one test: under the sanitizers a window suite's
+# process start costs a quarter of a second of CPU a case, and the main build
+# has already run every case on its own.
 cmake -S . -B build-asan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON \
+    -DPENTAZO_TEST_EACH_CASE=OFF >/dev/null
 pentazo_timed "sanitizers: build" cmake --build build-asan --parallel "$(pentazo_jobs)" --target pentazo_tests
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -12,7 +12,8 @@ cd "$PENTAZO_ROOT"
 pentazo_ensure_packages build ui test
 
 cmake -S . -B build-tsan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE_THREAD=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON >/dev/null
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE_THREAD=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON \
+    -DPENTAZO_TEST_EACH_CASE=OFF >/dev/null
 mapfile -t programs < <(ninja -C build-tsan -t targets all | sed -n 's/^\(\(advisor\|coach\)[a-z_]*_tests\): phony$/\1/p' | sort -u)
 if [ ${#programs[@]} -eq 0 ]; then
     echo "no advisor or coach test program in build-tsan/" >&2

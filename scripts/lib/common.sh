@@ -61,6 +61,15 @@ PENTAZO_TEST_BUILD_OPTIONS=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_
 PENTAZO_MAIN_BUILD_OPTIONS=("${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON)
 
+# For a build that checks the code again under a sanitizer: the main build's
+# value table to copy, when it has made one, so that the table is not solved
+# once more by the slow instrumented solver at build time (the advisor's
+# tests still solve it there and compare); otherwise the build makes its own.
+pentazo_value_table_option() {
+    local table=$PENTAZO_ROOT/build/bin/pentazo-values.bin
+    if [ -f "$table" ]; then echo "-DPENTAZO_VALUE_TABLE_FROM=$table"; else echo "-DPENTAZO_VALUE_TABLE_FROM="; fi
+}
+
 # Configures build/ unless it is there already.
 pentazo_configure_main_build() {
     [ -f "$PENTAZO_ROOT/build/build.ninja" ] && return 0

@@ -13,7 +13,7 @@ pentazo_ensure_packages build ui test
 
 cmake -S . -B build-tsan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE_THREAD=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON \
-    -DPENTAZO_TEST_EACH_CASE=OFF >/dev/null
+    -DPENTAZO_TEST_EACH_CASE=OFF "$(pentazo_value_table_option)" >/dev/null
 mapfile -t programs < <(ninja -C build-tsan -t targets all | sed -n 's/^\(\(advisor\|coach\)[a-z_]*_tests\): phony$/\1/p' | sort -u)
 if [ ${#programs[@]} -eq 0 ]; then
     echo "no advisor or coach test program in build-tsan/" >&2
@@ -25,15 +25,12 @@ pentazo_timed "tsan: build" cmake --build build-tsan --parallel "$(pentazo_jobs)
 # is suppressed there, never in the project's code.
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PENTAZO_ROOT/scripts/suppressions/tsan.supp"
 export QT_QPA_PLATFORM=offscreen
-# The exhaustive end games are played on one thread by the test itself, and
-# take a minute under ThreadSanitizer; the other builds run them.
-filter='-*BruteForce*'
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 for program in "${programs[@]}"; do
     started=$SECONDS
-    if build-tsan/bin/"$program" --gtest_filter="$filter" >"$log" 2>&1; then
+    if build-tsan/bin/"$program" >"$log" 2>&1; then
         echo "[figures] tsan: $program: $(grep -h '^\[  PASSED  \]' "$log" | sed 's/^\[  PASSED  \] //') in $((SECONDS - started)) s, no report"
     else
         tail -n 80 "$log"

@@ -47,6 +47,24 @@ pentazo_jobs() {
     nproc 2>/dev/null || echo 2
 }
 
+# The compiler of the sanitizer and fuzzing builds, named with its version:
+# the one whose sanitizer and libFuzzer runtimes the clang list installs. It
+# compiles those builds in about two thirds of g++'s time, and its warnings
+# join g++'s in the main build.
+PENTAZO_CLANG=clang++-14
+
+# Removes a build folder that an earlier run configured with a compiler other
+# than COMPILER: on such a change CMake starts the cache afresh and silently
+# drops the options given with it (the sanitizers, say).
+pentazo_forget_other_compiler() {
+    local dir=$1 compiler=$2 cached
+    cached=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)
+    if [ -n "$cached" ] && [ "$(basename "$cached")" != "$(basename "$compiler")" ]; then
+        echo "$dir/ was configured with $cached; building it afresh with $compiler"
+        rm -rf "$dir"
+    fi
+}
+
 # What every build of the test run shares. Each target is compiled as one
 # combined file (a unity build): the Qt and GoogleTest headers are then
 # parsed once a target instead of once a file, which costs less than making

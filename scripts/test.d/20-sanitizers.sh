@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds everything a second time with AddressSanitizer and
-# UndefinedBehaviorSanitizer (leak checking on) into build-asan/ and runs
+# Builds everything a second time, with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (leak checking on), into build-asan/ and runs
 # every test there. Any report aborts the test it comes from, which fails the
 # run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
 
-pentazo_ensure_packages build ui test package a11y
+pentazo_ensure_packages build ui test package a11y clang
 
 # -O1 -g1: the sanitizers' usual optimisation, and line tables enough for
 # their stack traces; it compiles in about half the time of -O2 -g. Only what
@@ -16,7 +16,8 @@ pentazo_ensure_packages build ui test package a11y
 # Each test program runs as one test: under the sanitizers a window suite's
 # process start costs a quarter of a second of CPU a case, and the main build
 # has already run every case on its own.
-cmake -S . -B build-asan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+pentazo_forget_other_compiler build-asan "$PENTAZO_CLANG"
+cmake -S . -B build-asan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_CXX_COMPILER="$PENTAZO_CLANG" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON \
     -DPENTAZO_TEST_EACH_CASE=OFF "$(pentazo_value_table_option)" >/dev/null
 pentazo_timed "sanitizers: build" cmake --build build-asan --parallel "$(pentazo_jobs)" --target pentazo_tests

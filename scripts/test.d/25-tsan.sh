@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the code that runs on more than one thread with ThreadSanitizer into
-# build-tsan/ and runs it: the advisor's table, solved by worker threads, and
-# the coach, which builds that table beside the running game. The test
-# programs are picked by name (advisor*_tests, coach*_tests), so that a new
-# one joins by itself. Any report fails the run.
+# Builds the code that runs on more than one thread with clang's
+# ThreadSanitizer into build-tsan/ and runs it: the advisor's table, solved by
+# worker threads, and the coach, which builds that table beside the running
+# game. The test programs are picked by name (advisor*_tests, coach*_tests),
+# so that a new one joins by itself. Any report fails the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
 
-pentazo_ensure_packages build ui test
+pentazo_ensure_packages build ui test clang
 
-cmake -S . -B build-tsan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+pentazo_forget_other_compiler build-tsan "$PENTAZO_CLANG"
+cmake -S . -B build-tsan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_CXX_COMPILER="$PENTAZO_CLANG" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DPENTAZO_SANITIZE_THREAD=ON -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON \
     -DPENTAZO_TEST_EACH_CASE=OFF "$(pentazo_value_table_option)" >/dev/null
 mapfile -t programs < <(ninja -C build-tsan -t targets all | sed -n 's/^\(\(advisor\|coach\)[a-z_]*_tests\): phony$/\1/p' | sort -u)

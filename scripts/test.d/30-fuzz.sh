@@ -3,16 +3,15 @@
 # Fuzzes pentazo-replay's script reader with libFuzzer for a bounded time,
 # starting from the real scripts in fuzz/corpus/. The target is built with
 # clang into build-fuzz/, apart from the main g++ build. A crash, a hang, a
-# sanitizer report or a broken promise of the reader fails the run. The clang
-# is named with its version, the one whose runtime libraries are installed.
+# sanitizer report or a broken promise of the reader fails the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
 
-pentazo_ensure_packages build robust
+pentazo_ensure_packages build clang
 
 seconds=${PENTAZO_FUZZ_SECONDS:-45}
-cmake -S . -B build-fuzz "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+cmake -S . -B build-fuzz "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$PENTAZO_CLANG" \
     -DPENTAZO_BUILD_FUZZ=ON -DPENTAZO_BUILD_UI=OFF -DPENTAZO_BUILD_TESTS=OFF >/dev/null
 pentazo_timed "fuzz: build" cmake --build build-fuzz --parallel "$(pentazo_jobs)" --target replay_fuzz
 

@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"
 
-pentazo_ensure_packages build ui test robust
+pentazo_ensure_packages build ui test valgrind
 
 games=${PENTAZO_VALGRIND_GAMES:-300}
 seed=${PENTAZO_VALGRIND_SEED:-7}

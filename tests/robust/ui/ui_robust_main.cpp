@@ -19,7 +19,17 @@ void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const 
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__) && defined(PENTAZO_FULL_ALLOCATION_STACKS)
+// GCC says it builds with AddressSanitizer by __SANITIZE_ADDRESS__, clang by
+// __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define PENTAZO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PENTAZO_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(PENTAZO_ADDRESS_SANITIZER) && defined(PENTAZO_FULL_ALLOCATION_STACKS)
 // Qt's libraries keep no frame pointers, so the quick unwinder stops at their
 // first frame and a leak inside Qt can't be told from one of ours. Full stacks
 // let the suppressions name Qt's own frames exactly; they slow every

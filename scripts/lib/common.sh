@@ -53,6 +53,20 @@ pentazo_jobs() {
 # join g++'s in the main build.
 PENTAZO_CLANG=clang++-14
 
+# The symbolizer of that clang's version, which names the frames of the
+# sanitizers' reports; their suppressions of Qt's own faults match those names.
+# Without it the runtime looks for an unversioned llvm-symbolizer on the PATH
+# and, finding none, complains on every program's error output.
+pentazo_clang_symbolizer() {
+    local compiler
+    compiler=$(readlink -f "$(command -v "$PENTAZO_CLANG")")
+    if [ ! -x "$(dirname "$compiler")/llvm-symbolizer" ]; then
+        echo "no llvm-symbolizer beside $compiler (scripts/packages/clang.txt installs it)" >&2
+        return 1
+    fi
+    echo "$(dirname "$compiler")/llvm-symbolizer"
+}
+
 # Removes a build folder that an earlier run configured with a compiler other
 # than COMPILER: on such a change CMake starts the cache afresh and silently
 # drops the options given with it (the sanitizers, say).

@@ -22,6 +22,8 @@ cmake -S . -B build-asan "${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_CXX_COMPILER
     -DPENTAZO_TEST_EACH_CASE=OFF "$(pentazo_value_table_option)" >/dev/null
 pentazo_timed "sanitizers: build" cmake --build build-asan --parallel "$(pentazo_jobs)" --target pentazo_tests
 
+ASAN_SYMBOLIZER_PATH=$(pentazo_clang_symbolizer)
+export ASAN_SYMBOLIZER_PATH
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # The random games run several times slower here; the main build plays the

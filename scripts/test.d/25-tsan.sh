@@ -24,7 +24,8 @@ pentazo_timed "tsan: build" cmake --build build-tsan --parallel "$(pentazo_jobs)
 
 # Qt is not built with ThreadSanitizer: what its own threads do unseen by it
 # is suppressed there, never in the project's code.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PENTAZO_ROOT/scripts/suppressions/tsan.supp"
+symbolizer=$(pentazo_clang_symbolizer)
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PENTAZO_ROOT/scripts/suppressions/tsan.supp:external_symbolizer_path=$symbolizer"
 export QT_QPA_PLATFORM=offscreen
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT

@@ -19,6 +19,8 @@ pentazo_timed "fuzz: build" cmake --build build-fuzz --parallel "$(pentazo_jobs)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/corpus" build-fuzz/artifacts
+ASAN_SYMBOLIZER_PATH=$(pentazo_clang_symbolizer)
+export ASAN_SYMBOLIZER_PATH
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 status=0

@@ -191,7 +191,9 @@ void InvariantChecker::AfterEvent(PlayerEvent event, WindowView view, const Game
     CheckTurn(now);
     if (now.state && lastRest_->state) CheckStateChange(event, *lastRest_, now);
     CheckPlayerOnlyChange(event, *lastRest_, now);
-    CheckHistory(now);
+    // The very grid checked at the last rest, with no game ended since, would
+    // pass the same checks again.
+    if (pending_ || !now.view.history.SameAs(lastRest_->view.history)) CheckHistory(now);
     last_ = lastRest_ = snapshot;
 }
 
@@ -427,7 +429,7 @@ void InvariantChecker::CheckPlayerOnlyChange(PlayerEvent event, const Snapshot& 
 
 void InvariantChecker::CheckHistory(const Snapshot& now) {
     const auto& h = now.view.history;
-    static const std::vector<HistoryColumn> kNone;
+    static const HistoryGrid kNone;
     const auto& before = lastRest_ ? lastRest_->view.history : kNone;
     if (h.size() < kHistoryInitialColCount || h.size() < before.size()) {
         Fail(Cat("the history has ", h.size(), " columns after ", before.size()));

@@ -48,8 +48,14 @@ RandomSession::RandomSession(std::uint64_t seed, double yesToExit)
     : yesToExit_(yesToExit), rng_(seed), dice_(seed ^ kDiceSeedMix, pending_), engine_(window_, dice_) {
     window_.recordBoxes = false;
     window_.answerQuestion = [this](const std::string& question) { return Answer(question); };
-    window_.onBox = [this](const BoxRecord& box) { checker_.OnBox(box.text, ViewOf(window_), &engine_.State()); };
-    checker_.Start(ViewOf(window_), &engine_.State());
+    window_.onBox = [this](const BoxRecord& box) { checker_.OnBox(box.text, View(), &engine_.State()); };
+    checker_.Start(View(), &engine_.State());
+}
+
+WindowView RandomSession::View() {
+    WindowView view = ViewOf(window_, history_);
+    history_ = view.history;
+    return view;
 }
 
 ModalResult RandomSession::Answer(const std::string& question) {
@@ -107,7 +113,7 @@ bool RandomSession::Play(PlayerEvent event, const std::string& line, const std::
     script_ += pending_ + line + '\n';
     pending_.clear();
     // A close that went ahead ended the program: there is no window to check.
-    if (open) checker_.AfterEvent(event, ViewOf(window_), &engine_.State());
+    if (open) checker_.AfterEvent(event, View(), &engine_.State());
     return open;
 }
 

@@ -63,6 +63,9 @@ private:
     bool Chance(double probability) { return std::bernoulli_distribution(probability)(rng_); }
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     ModalResult Answer(const std::string& question);
+    // The window as the checker sees it, sharing the last view's history grid
+    // while it is unchanged.
+    WindowView View();
     std::vector<int> OpenCategories() const;
     int RandomOpenCategory();
     int BestOpenCategory();
@@ -79,6 +82,7 @@ private:
     RecordingDice dice_;
     GameEngine engine_;
     InvariantChecker checker_;
+    HistoryGrid history_;
     long actions_ = 0;
 };
 

@@ -6,8 +6,25 @@
 #include "headless/headless_window.h"
 
 namespace pentazo {
+namespace {
 
-WindowView ViewOf(const HeadlessWindow& window) {
+const HistoryColumn& ColumnOf(const HeadlessWindow& window, int column) {
+    static const HistoryColumn kUnwritten{};
+    const auto it = window.history.find(column);
+    return it == window.history.end() ? kUnwritten : it->second;
+}
+
+bool GridReads(const HeadlessWindow& window, const HistoryGrid& grid) {
+    if (grid.size() != static_cast<std::size_t>(window.historyColCount)) return false;
+    for (std::size_t column = 0; column < grid.size(); ++column) {
+        if (grid[column] != ColumnOf(window, static_cast<int>(column))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+WindowView ViewOf(const HeadlessWindow& window, const HistoryGrid& earlier) {
     WindowView view;
     view.cells = window.cells;
     view.holdChecked = window.holdChecked;
@@ -18,9 +35,12 @@ WindowView ViewOf(const HeadlessWindow& window) {
     view.image = window.image;
     view.prompt = window.prompt;
     view.buttonCaption = window.buttonCaption;
-    view.history.resize(static_cast<std::size_t>(window.historyColCount));
-    for (const auto& [column, rows] : window.history) {
-        if (column < window.historyColCount) view.history[static_cast<std::size_t>(column)] = rows;
+    if (GridReads(window, earlier)) {
+        view.history = earlier;
+    } else {
+        std::vector<HistoryColumn> columns;
+        for (int column = 0; column < window.historyColCount; ++column) columns.push_back(ColumnOf(window, column));
+        view.history = HistoryGrid(std::move(columns));
     }
     return view;
 }

@@ -65,12 +65,13 @@ WindowView WidgetView::Read() const {
     }
     view.prompt = prompt_->text().toStdString();
     view.buttonCaption = button_->text().toStdString();
-    view.history.resize(static_cast<std::size_t>(history_->ColCount()));
-    for (std::size_t column = 0; column < view.history.size(); ++column) {
+    std::vector<HistoryColumn> columns(static_cast<std::size_t>(history_->ColCount()));
+    for (std::size_t column = 0; column < columns.size(); ++column) {
         for (std::size_t row = 0; row < kHistoryRowCount; ++row) {
-            view.history[column][row] = history_->Cell(static_cast<int>(column), static_cast<int>(row)).toStdString();
+            columns[column][row] = history_->Cell(static_cast<int>(column), static_cast<int>(row)).toStdString();
         }
     }
+    view.history = HistoryGrid(std::move(columns));
     return view;
 }
 

@@ -49,8 +49,8 @@ pentazo_jobs() {
 
 # The compiler of the sanitizer and fuzzing builds, named with its version:
 # the one whose sanitizer and libFuzzer runtimes the clang list installs. It
-# compiles those builds in about two thirds of g++'s time, and its warnings
-# join g++'s in the main build.
+# compiles those builds in about two thirds of g++'s time, and adds its own
+# warnings to those g++ gives in the main build.
 PENTAZO_CLANG=clang++-14
 
 # The symbolizer of that clang's version, which names the frames of the

@@ -35,12 +35,21 @@ public:
     }
 
 private:
-    // The dice's counts of each face as a base-8 number: equal hands, in any
-    // order, share a slot.
-    static constexpr int kKeys = 1 << (3 * kFaceCount);
-    static int Key(const Dice& dice) {
+    // The dice's counts of each face as a base-6 number (no count exceeds
+    // five): equal hands, in any order, share a slot.
+    static constexpr std::array<int, kFaceCount + 1> kFaceWeights{1, 6, 36, 216, 1296, 7776, 46656};
+    static constexpr int kKeys = kFaceWeights[kFaceCount];
+    static_assert(kDiceCount < 6 && kFaceWeights.size() == 7);
+    static int Key(const Dice& dice) { return HeldKey(dice, (1u << kDiceCount) - 1); }
+
+    // The faces of the dice in `held` alone, keyed as above: the count of
+    // kept dice is the sum of the key's digits, so keys of different sizes
+    // never meet.
+    static int HeldKey(const Dice& dice, unsigned held) {
         int key = 0;
-        for (auto face : dice) key += 1 << (3 * face);
+        for (std::size_t die = 0; die < kDiceCount; ++die) {
+            if (held & (1u << die)) key += kFaceWeights[static_cast<std::size_t>(dice[die])];
+        }
         return key;
     }
 
@@ -48,6 +57,12 @@ private:
         const double unknown = std::numeric_limits<double>::quiet_NaN();
         std::array<std::vector<double>, 3> memo;
         for (auto& level : memo) level.assign(kKeys, unknown);
+        // The mean of a reroll depends on which faces are kept, not on where
+        // they lie: it is worked out in full once for each kept set of faces
+        // and number of rolls left after it, then looked up for every hold of
+        // positions that keeps the same faces.
+        std::array<std::vector<double>, 2> rerolls;
+        for (auto& level : rerolls) level.assign(kKeys, unknown);
         // rollsLeft 0: score the dice; otherwise the best of the 32 holds.
         auto value = [&](auto& self, const Dice& dice, int rollsLeft) -> double {
             double& slot = memo[static_cast<std::size_t>(rollsLeft)][static_cast<std::size_t>(Key(dice))];
@@ -55,8 +70,12 @@ private:
             if (rollsLeft == 0) return slot = Score(sheet, dice);
             double best = -1;
             for (unsigned held = 0; held < 32; ++held) {
-                best = std::max(best,
-                                Reroll(dice, held, [&](const Dice& next) { return self(self, next, rollsLeft - 1); }));
+                double& mean = rerolls[static_cast<std::size_t>(rollsLeft - 1)]
+                                      [static_cast<std::size_t>(HeldKey(dice, held))];
+                if (std::isnan(mean)) {
+                    mean = Reroll(dice, held, [&](const Dice& next) { return self(self, next, rollsLeft - 1); });
+                }
+                best = std::max(best, mean);
             }
             return slot = best;
         };

@@ -81,6 +81,7 @@ int HeadlessWindow::HistoryColCount() const { return historyColCount; }
 
 void HeadlessWindow::SetHistoryColCount(int count) {
     if (count < 1) throw std::out_of_range("history column count out of range");
+    ++historyWrites;
     historyColCount = count;
     history.erase(history.lower_bound(count), history.end());
 }
@@ -89,6 +90,7 @@ void HeadlessWindow::SetHistoryCell(int column, int row, const std::string& text
     if (column < 0 || column >= historyColCount || row < 0 || row >= kHistoryRowCount) {
         throw std::out_of_range("history cell out of range");
     }
+    ++historyWrites;
     history[column][static_cast<std::size_t>(row)] = text;
 }
 

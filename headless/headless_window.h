@@ -82,6 +82,9 @@ public:
     int historyColCount = kHistoryInitialColCount;
     // history[column][row]; column 0 holds the row headers.
     std::map<int, std::array<std::string, kHistoryRowCount>> history;
+    // Calls that wrote the grid (its column count or a cell): a reader that
+    // saw the same count has nothing new to read.
+    long historyWrites = 0;
 
 private:
     ModalResult Record(BoxRecord record);

@@ -70,8 +70,8 @@ private:
             if (rollsLeft == 0) return slot = Score(sheet, dice);
             double best = -1;
             for (unsigned held = 0; held < 32; ++held) {
-                double& mean = rerolls[static_cast<std::size_t>(rollsLeft - 1)]
-                                      [static_cast<std::size_t>(HeldKey(dice, held))];
+                double& mean =
+                    rerolls[static_cast<std::size_t>(rollsLeft - 1)][static_cast<std::size_t>(HeldKey(dice, held))];
                 if (std::isnan(mean)) {
                     mean = Reroll(dice, held, [&](const Dice& next) { return self(self, next, rollsLeft - 1); });
                 }

@@ -14,15 +14,11 @@ const HistoryColumn& ColumnOf(const HeadlessWindow& window, int column) {
     return it == window.history.end() ? kUnwritten : it->second;
 }
 
-bool GridReads(const HeadlessWindow& window, const HistoryGrid& grid) {
-    if (grid.size() != static_cast<std::size_t>(window.historyColCount)) return false;
-    for (std::size_t column = 0; column < grid.size(); ++column) {
-        if (grid[column] != ColumnOf(window, static_cast<int>(column))) return false;
-    }
-    return true;
-}
-
 }  // namespace
+
+bool HistoryGrid::Current(const HeadlessWindow& window) const {
+    return source_ == &window && writes_ == window.historyWrites;
+}
 
 WindowView ViewOf(const HeadlessWindow& window, const HistoryGrid& earlier) {
     WindowView view;
@@ -35,12 +31,12 @@ WindowView ViewOf(const HeadlessWindow& window, const HistoryGrid& earlier) {
     view.image = window.image;
     view.prompt = window.prompt;
     view.buttonCaption = window.buttonCaption;
-    if (GridReads(window, earlier)) {
+    if (earlier.Current(window)) {
         view.history = earlier;
     } else {
         std::vector<HistoryColumn> columns;
         for (int column = 0; column < window.historyColCount; ++column) columns.push_back(ColumnOf(window, column));
-        view.history = HistoryGrid(std::move(columns));
+        view.history = HistoryGrid(std::move(columns), &window, window.historyWrites);
     }
     return view;
 }

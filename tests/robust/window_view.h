@@ -21,13 +21,18 @@ using HistoryColumn = std::array<std::string, kHistoryRowCount>;
 
 // The history grid as a view holds it: every column, the header column 0
 // included. The grid changes once a game, and views are taken after every
-// event, so views share one grid while it reads the same: a copy for each view
-// cost the random games a third of their time under AddressSanitizer.
+// event, so views share one grid while the window has not written it: a copy
+// for each view cost the random games a third of their time under
+// AddressSanitizer, and reading the window's grid again to compare a sixth.
 class HistoryGrid {
 public:
     HistoryGrid() = default;
-    explicit HistoryGrid(std::vector<HistoryColumn> columns)
-        : columns_(std::make_shared<const std::vector<HistoryColumn>>(std::move(columns))) {}
+    // `source` and `writes`: the headless window read and its count of grid
+    // writes then, for telling later whether it can have changed.
+    explicit HistoryGrid(std::vector<HistoryColumn> columns, const HeadlessWindow* source = nullptr, long writes = 0)
+        : columns_(std::make_shared<const std::vector<HistoryColumn>>(std::move(columns))),
+          source_(source),
+          writes_(writes) {}
 
     std::size_t size() const { return Columns().size(); }
     bool empty() const { return Columns().empty(); }
@@ -35,6 +40,8 @@ public:
     // The very same grid, not merely an equal one.
     bool SameAs(const HistoryGrid& other) const { return columns_ == other.columns_; }
     bool operator==(const HistoryGrid& other) const { return SameAs(other) || Columns() == other.Columns(); }
+    // Read from `window` with no write to its grid since.
+    bool Current(const HeadlessWindow& window) const;
 
 private:
     const std::vector<HistoryColumn>& Columns() const {
@@ -43,6 +50,8 @@ private:
     }
 
     std::shared_ptr<const std::vector<HistoryColumn>> columns_;
+    const HeadlessWindow* source_ = nullptr;
+    long writes_ = 0;
 };
 
 // What a player can see of the main window and the history grid at one
@@ -64,8 +73,8 @@ struct WindowView {
     bool operator==(const WindowView&) const = default;
 };
 
-// Reads a headless window. The view shares the grid of an earlier view, when
-// given one, if the window's grid still reads the same.
+// Reads a headless window. The view shares the grid of an earlier view of the
+// same window, when given one, if the window has not written its grid since.
 WindowView ViewOf(const HeadlessWindow& window, const HistoryGrid& earlier = {});
 
 }  // namespace pentazo

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything a second time, with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer (leak checking on), into build-asan/ and runs
-# every test there. Any report aborts the test it comes from, which fails the
-# run.
+# every test there but the checks of the package and of the Windows files,
+# which run none of its programs. Any report aborts the test it comes from,
+# which fails the run.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/common.sh"
 cd "$PENTAZO_ROOT"

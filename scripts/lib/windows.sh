@@ -42,10 +42,10 @@ pentazo_mingw_gtest() {
     if [ ! -f "$prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
         mkdir -p "$PENTAZO_WINDOWS_CACHE"
         work=$(mktemp -d "$PENTAZO_WINDOWS_CACHE/googletest.XXXXXX")
-        # -O1: the framework's own speed counts for nothing in the tests, and
-        # it compiles in half the time of Release's -O3.
+        # -O0: the framework's own speed counts for nothing in the tests, and
+        # it compiles in 40% of the time of Release's -O3.
         cmake -S /usr/src/googletest -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PENTAZO_MINGW_TOOLCHAIN" \
-            -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DBUILD_GMOCK=OFF \
+            -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O0 -DNDEBUG" -DBUILD_GMOCK=OFF \
             -DCMAKE_INSTALL_PREFIX="$work/prefix" >/dev/null
         cmake --build "$work/build" --parallel "$(pentazo_jobs)" >/dev/null
         cmake --install "$work/build" >/dev/null

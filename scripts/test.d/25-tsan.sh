@@ -27,6 +27,9 @@ pentazo_timed "tsan: build" cmake --build build-tsan --parallel "$(pentazo_jobs)
 symbolizer=$(pentazo_clang_symbolizer)
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PENTAZO_ROOT/scripts/suppressions/tsan.supp:external_symbolizer_path=$symbolizer"
 export QT_QPA_PLATFORM=offscreen
+# The exhaustive end games in advisor_tests run on one thread and would take
+# most of that suite's time here; the other builds run them.
+export GTEST_FILTER='-Advisor/BruteForceEndGame.*'
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0

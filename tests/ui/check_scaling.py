@@ -4,9 +4,9 @@ pixel ratio: at each ratio above 1, from QT_SCALE_FACTOR or from
 QT_SCREEN_SCALE_FACTORS, the ink of each text stands at least 0.9 times the
 ratio as high as at ratio 1 (1.8 times at 2).
 
-    check_scaling.py TEXT_HEIGHTS
+    check_scaling.py COMMAND...
 
-TEXT_HEIGHTS is the program that prints the heights (text_heights.cpp)."""
+COMMAND prints the heights (text_heights.cpp): ui_tests --text-heights."""
 
 import os
 import subprocess
@@ -17,12 +17,12 @@ RATIOS = [("QT_SCALE_FACTOR", "1.25", 1.25), ("QT_SCALE_FACTOR", "1.5", 1.5), ("
 LEAST = 0.9  # of the ratio
 
 
-def heights(program, variable=None, value=None):
+def heights(command, variable=None, value=None):
     env = {k: v for k, v in os.environ.items() if k not in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS")}
     env["QT_QPA_PLATFORM"] = "offscreen"
     if variable:
         env[variable] = value
-    output = subprocess.run([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+    output = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                             timeout=120, check=True).stdout
     lines = [line.split() for line in output.splitlines() if line.strip()]
     ratio = float(next(words[1] for words in lines if words[0] == "ratio"))
@@ -30,16 +30,16 @@ def heights(program, variable=None, value=None):
 
 
 def main(argv):
-    if len(argv) != 1:
+    if not argv:
         print(__doc__, file=sys.stderr)
         return 2
-    ratio, base = heights(argv[0])
+    ratio, base = heights(argv)
     if ratio != 1:
         print(f"FAILED: the plain run draws at ratio {ratio}, not 1", file=sys.stderr)
         return 1
     failed = False
     for variable, value, expected in RATIOS:
-        ratio, scaled = heights(argv[0], variable, value)
+        ratio, scaled = heights(argv, variable, value)
         if abs(ratio - expected) > 0.01:
             print(f"FAILED: {variable}={value} draws at ratio {ratio}, not {expected}")
             failed = True

@@ -4,7 +4,8 @@
 // At the screen's pixel ratio, one "NAME HEIGHT" a line after a line "ratio R";
 // tests/ui/check_scaling.py compares the figures at several ratios.
 
-#include <QCoreApplication>
+#include "tests/ui/text_heights.h"
+
 #include <QTest>
 #include <cstdio>
 #include <memory>
@@ -12,13 +13,12 @@
 #include "headless/scripted_dice.h"
 #include "tests/ui/text_pixels.h"
 #include "ui/about_box.h"
-#include "ui/application.h"
 #include "ui/main_window.h"
 
 namespace pentazo {
 namespace {
 
-void PrintHeights(QWidget* window, const QList<QWidget*>& controls, const char* prefix) {
+void PrintInkHeights(QWidget* window, const QList<QWidget*>& controls, const char* prefix) {
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) std::fprintf(stderr, "the window was not shown\n");
     const QImage pixels = WindowPixels(window);
@@ -27,7 +27,9 @@ void PrintHeights(QWidget* window, const QList<QWidget*>& controls, const char* 
     }
 }
 
-int Run() {
+}  // namespace
+
+int PrintTextHeights() {
     TForm1 form(std::make_unique<ScriptedDice>());
     // Every cell with a number, every selector open.
     for (int cell = 1; cell <= kCellCount; ++cell) form.SetCellText(cell, "188");
@@ -39,17 +41,11 @@ int Run() {
         const auto* button = qobject_cast<QAbstractButton*>(control);
         if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty())) texts << control;
     }
-    PrintHeights(&form, texts, "");
+    PrintInkHeights(&form, texts, "");
     TForm2 about(&form);
-    PrintHeights(&about, {about.ProductName, about.Version, about.Copyright, about.Label1, about.OKButton}, "About.");
+    PrintInkHeights(&about, {about.ProductName, about.Version, about.Copyright, about.Label1, about.OKButton},
+                    "About.");
     return 0;
 }
 
-}  // namespace
 }  // namespace pentazo
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    pentazo::Application app(argc, argv);
-    return pentazo::Run();
-}

@@ -39,7 +39,7 @@ private:
     // five): equal hands, in any order, share a slot.
     static constexpr std::array<int, kFaceCount + 1> kFaceWeights{1, 6, 36, 216, 1296, 7776, 46656};
     static constexpr int kKeys = kFaceWeights[kFaceCount];
-    static_assert(kDiceCount < 6 && kFaceWeights.size() == 7);
+    static_assert(kDiceCount < 6 && kFaceCount == 6);
     static int Key(const Dice& dice) { return HeldKey(dice, (1u << kDiceCount) - 1); }
 
     // The faces of the dice in `held` alone, keyed as above: the count of

@@ -17,10 +17,10 @@
 #include <memory>
 
 #include "headless/scripted_dice.h"
-#include "ui/application.h"
-#include "ui/coach_table.h"
-#include "ui/coach_window.h"
-#include "ui/main_window.h"
+#include "ui/coach/coach_table.h"
+#include "ui/coach/coach_window.h"
+#include "ui/desktop/application.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "bench/startup_probe.h"
-#include "ui/program_start.h"
+#include "ui/desktop/program_start.h"
 
 int main(int argc, char** argv) {
     return pentazo::RunProgram(argc, argv, [](QWidget& mainWindow) {

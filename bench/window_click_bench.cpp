@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "headless/scripted_dice.h"
-#include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/desktop/application.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "headless/scripted_dice.h"
-#include "ui/application.h"
-#include "ui/coach_window.h"
-#include "ui/main_window.h"
+#include "ui/coach/coach_window.h"
+#include "ui/desktop/application.h"
+#include "ui/game/main_window.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "tests/game_of_409.h"
 #include "tests/ui/play_fixture.h"
-#include "ui/about_box.h"
-#include "ui/history_window.h"
-#include "ui/rolling_dialog.h"
+#include "ui/game/about_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/rolling_dialog.h"
 
 namespace pentazo {
 namespace {

@@ -5,7 +5,7 @@
 // modal box, a failing or stopped worker, a handler that throws; its place
 // beside the game, its keys, and what a screen reader hears.
 
-#include "ui/coach_window.h"
+#include "ui/coach/coach_window.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,10 @@
 #include "headless/scripted_dice.h"
 #include "tests/game_of_409.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/coach_table.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
+#include "ui/coach/coach_table.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
 
 namespace pentazo {
 namespace {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: --seed, --help, --version and what is refused; a seed repeats a run's dice.
 
-#include "ui/command_line.h"
+#include "ui/desktop/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
 
 #include "pentazo_version.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
+#include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
 
 namespace pentazo {
 namespace {

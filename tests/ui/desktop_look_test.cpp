@@ -18,12 +18,12 @@
 #include "engine/history_record.h"
 #include "headless/scripted_dice.h"
 #include "tests/ui/text_pixels.h"
-#include "ui/about_box.h"
-#include "ui/classic_look.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/message_boxes.h"
-#include "ui/rolling_dialog.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/game/about_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/message_boxes.h"
+#include "ui/game/rolling_dialog.h"
 
 namespace pentazo {
 namespace {

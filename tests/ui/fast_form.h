@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/main_window.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 

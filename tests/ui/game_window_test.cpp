@@ -17,9 +17,9 @@
 #include "tests/game_of_409.h"
 #include "tests/ui/fast_form.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
 
 namespace pentazo {
 namespace {

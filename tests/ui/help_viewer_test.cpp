@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Help on a desktop that cannot show a web page: the program's own help window, and when it is not needed.
 
-#include "ui/help_viewer.h"
+#include "ui/desktop/help_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "headless/scripted_dice.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/main_window.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/ui/play_fixture.h"
-#include "ui/history_window.h"
+#include "ui/game/history_window.h"
 
 namespace pentazo {
 namespace {

@@ -17,11 +17,11 @@
 
 #include "engine/category.h"
 #include "headless/scripted_dice.h"
-#include "ui/about_box.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
-#include "ui/rolling_dialog.h"
+#include "ui/game/about_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
+#include "ui/game/rolling_dialog.h"
 
 namespace pentazo {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes' width: a short message under a long title keeps the title whole.
 
-#include "ui/message_boxes.h"
+#include "ui/game/message_boxes.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "headless/scripted_dice.h"
 #include "tests/ui/fast_form.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
+#include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
 
 namespace pentazo {
 

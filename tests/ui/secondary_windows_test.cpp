@@ -19,13 +19,13 @@
 #include "headless/scripted_dice.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/modal_answerer.h"
-#include "ui/about_box.h"
-#include "ui/application.h"
-#include "ui/coach_table.h"
-#include "ui/coach_window.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/rolling_dialog.h"
+#include "ui/coach/coach_table.h"
+#include "ui/coach/coach_window.h"
+#include "ui/desktop/application.h"
+#include "ui/game/about_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/rolling_dialog.h"
 
 // Takes the addresses the program hands to the desktop instead of opening them.
 class UrlCatcher : public QObject {

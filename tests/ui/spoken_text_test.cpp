@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken names of cells, dice and hold boxes, and the news of each click.
 
-#include "ui/spoken_text.h"
+#include "ui/game/spoken_text.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 
 #include "headless/scripted_dice.h"
 #include "tests/ui/text_pixels.h"
-#include "ui/about_box.h"
-#include "ui/main_window.h"
+#include "ui/game/about_box.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "ui/application.h"
+#include "ui/desktop/application.h"
 #ifdef PENTAZO_TEXT_HEIGHTS_OPTION
 #include "tests/ui/text_heights.h"
 #endif

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows open: centred with their frames, and never off the screen.
 
-#include "ui/window_placement.h"
+#include "ui/desktop/window_placement.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "headless/scripted_dice.h"
-#include "ui/about_box.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/rolling_dialog.h"
+#include "ui/game/about_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/rolling_dialog.h"
 
 namespace pentazo {
 namespace {

@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ui/about_box.h"
+#include "ui/game/about_box.h"
 
 namespace pentazo {
 

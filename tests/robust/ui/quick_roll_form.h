@@ -5,8 +5,8 @@
 
 #include <chrono>
 
-#include "ui/main_window.h"
-#include "ui/rolling_dialog.h"
+#include "ui/game/main_window.h"
+#include "ui/game/rolling_dialog.h"
 
 namespace pentazo {
 

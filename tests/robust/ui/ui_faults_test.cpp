@@ -12,9 +12,9 @@
 #include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/ui/quick_roll_form.h"
 #include "tests/robust/ui/ui_player.h"
-#include "ui/app_identity.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
+#include "ui/desktop/app_identity.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

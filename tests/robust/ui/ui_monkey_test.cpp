@@ -22,9 +22,9 @@
 #include "tests/robust/ui/quick_roll_form.h"
 #include "tests/robust/ui/watchdog.h"
 #include "tests/robust/ui/widget_view.h"
-#include "ui/coach_window.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
+#include "ui/coach/coach_window.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

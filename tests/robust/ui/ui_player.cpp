@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "ui/main_window.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "tests/robust/ui/whole_game_child.h"
-#include "ui/application.h"
+#include "ui/desktop/application.h"
 
 namespace {
 

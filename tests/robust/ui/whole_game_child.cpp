@@ -10,8 +10,8 @@
 #include "tests/robust/ui/modal_watcher.h"
 #include "tests/robust/ui/quick_roll_form.h"
 #include "tests/robust/ui/ui_player.h"
-#include "ui/application.h"
-#include "ui/main_window.h"
+#include "ui/desktop/application.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 namespace {

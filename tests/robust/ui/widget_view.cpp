@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
 
 namespace pentazo {
 namespace {

@@ -41,10 +41,10 @@
 #include "tests/robust/ui/watchdog.h"
 #include "tests/robust/ui/widget_view.h"
 #include "tests/robust/window_view.h"
-#include "ui/app_identity.h"
-#include "ui/history_window.h"
-#include "ui/main_window.h"
-#include "ui/picture_box.h"
+#include "ui/desktop/app_identity.h"
+#include "ui/game/history_window.h"
+#include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
 
 namespace pentazo {
 namespace {

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history grid: row headers, columns and cells.
 
-#include "ui/history_window.h"
+#include "ui/game/history_window.h"
 
 #include <QHeaderView>
 #include <QShortcut>
 #include <QTableWidgetItem>
 
 #include "engine/history_record.h"
-#include "ui/classic_look.h"
-#include "ui/fonts.h"
-#include "ui/window_role.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/window_role.h"
 
 namespace pentazo {
 namespace {

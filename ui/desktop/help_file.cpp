@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The places where the help page is looked for, in order.
 
-#include "ui/help_file.h"
+#include "ui/desktop/help_file.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach window: following the game's actions and showing the coach's advice.
 
-#include "ui/coach_window.h"
+#include "ui/coach/coach_window.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "advisor/choice_text.h"
-#include "ui/window_role.h"
+#include "ui/desktop/window_role.h"
 
 namespace pentazo {
 namespace {

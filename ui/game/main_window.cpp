@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls lent to the engine, its menu, Help and the close question.
 
-#include "ui/main_window.h"
+#include "ui/game/main_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,20 +13,20 @@
 
 #include "engine/category.h"
 #include "engine/history_record.h"
-#include "ui/about_box.h"
-#include "ui/app_identity.h"
-#include "ui/application.h"
-#include "ui/classic_look.h"
-#include "ui/coach_window.h"
-#include "ui/fonts.h"
-#include "ui/help_file.h"
-#include "ui/help_viewer.h"
-#include "ui/history_window.h"
-#include "ui/keyboard_play.h"
-#include "ui/message_boxes.h"
-#include "ui/picture_box.h"
-#include "ui/rolling_dialog.h"
-#include "ui/window_placement.h"
+#include "ui/coach/coach_window.h"
+#include "ui/desktop/app_identity.h"
+#include "ui/desktop/application.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/help_file.h"
+#include "ui/desktop/help_viewer.h"
+#include "ui/desktop/window_placement.h"
+#include "ui/game/about_box.h"
+#include "ui/game/history_window.h"
+#include "ui/game/keyboard_play.h"
+#include "ui/game/message_boxes.h"
+#include "ui/game/picture_box.h"
+#include "ui/game/rolling_dialog.h"
 
 namespace pentazo {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the command line with Qt's parser, and answering --help and --version.
 
-#include "ui/command_line.h"
+#include "ui/desktop/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

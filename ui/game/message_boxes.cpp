@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes on QMessageBox.
 
-#include "ui/message_boxes.h"
+#include "ui/game/message_boxes.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -11,8 +11,8 @@
 #include <QSpacerItem>
 #include <QStyle>
 
-#include "ui/app_identity.h"
-#include "ui/classic_look.h"
+#include "ui/desktop/app_identity.h"
+#include "ui/desktop/classic_look.h"
 
 namespace pentazo {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An accessibility factory that gives the history and coach windows the window role.
 
-#include "ui/window_role.h"
+#include "ui/desktop/window_role.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

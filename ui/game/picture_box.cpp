@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture box: SVG (or bitmap) drawing and click counting.
 
-#include "ui/picture_box.h"
+#include "ui/game/picture_box.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

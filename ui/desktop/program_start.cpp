@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start-up: the command line, the application object, the main window and the event loop.
 
-#include "ui/program_start.h"
+#include "ui/desktop/program_start.h"
 
 #include <QCoreApplication>
 
-#include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/main_window.h"
+#include "ui/desktop/application.h"
+#include "ui/desktop/command_line.h"
+#include "ui/game/main_window.h"
 
 namespace pentazo {
 

@@ -10,7 +10,7 @@
 #include "engine/dice_source.h"
 #include "engine/game_engine.h"
 #include "engine/game_window.h"
-#include "ui/spoken_text.h"
+#include "ui/game/spoken_text.h"
 
 #include "ui_main_window.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: style, fonts, pictures, and escaped exceptions reported.
 
-#include "ui/application.h"
+#include "ui/desktop/application.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -11,9 +11,9 @@
 #include <exception>
 #include <vector>
 
-#include "ui/app_identity.h"
-#include "ui/fonts.h"
-#include "ui/message_boxes.h"
+#include "ui/desktop/app_identity.h"
+#include "ui/desktop/fonts.h"
+#include "ui/game/message_boxes.h"
 
 // The pictures are compiled into this library; a static library must ask for
 // them to be registered.

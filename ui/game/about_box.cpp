@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The About box and its home page link.
 
-#include "ui/about_box.h"
+#include "ui/game/about_box.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "ui/app_identity.h"
-#include "ui/classic_look.h"
-#include "ui/fonts.h"
-#include "ui/window_placement.h"
+#include "ui/desktop/app_identity.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/window_placement.h"
 
 namespace pentazo {
 

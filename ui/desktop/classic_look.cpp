@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The classic light palette, and giving it to a window and its menus.
 
-#include "ui/classic_look.h"
+#include "ui/desktop/classic_look.h"
 
 #include <QMenu>
 #include <QStyle>

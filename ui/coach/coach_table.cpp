@@ -2,7 +2,7 @@
 // The coach's table: the shipped file read, or the table built on a worker
 // thread below the game's priority.
 
-#include "ui/coach_table.h"
+#include "ui/coach/coach_table.h"
 
 #include <QFile>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken names of the sheet, the dice and the hold boxes, and the turn's news.
 
-#include "ui/spoken_text.h"
+#include "ui/game/spoken_text.h"
 
 #include "engine/category.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel-height fonts and the look-alike families that stand in for missing ones.
 
-#include "ui/fonts.h"
+#include "ui/desktop/fonts.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rolling dialog's ticks and its progress bar.
 
-#include "ui/rolling_dialog.h"
+#include "ui/game/rolling_dialog.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "ui/classic_look.h"
-#include "ui/fonts.h"
-#include "ui/window_placement.h"
+#include "ui/desktop/classic_look.h"
+#include "ui/desktop/fonts.h"
+#include "ui/desktop/window_placement.h"
 
 namespace pentazo {
 namespace {

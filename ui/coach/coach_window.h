@@ -13,8 +13,8 @@
 
 #include "advisor/coach.h"
 #include "advisor/coach_text.h"
-#include "ui/coach_table.h"
-#include "ui/main_window.h"
+#include "ui/coach/coach_table.h"
+#include "ui/game/main_window.h"
 
 #include "ui_coach_window.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help page in the desktop's viewer, or in the program's own help window when the desktop has none.
 
-#include "ui/help_viewer.h"
+#include "ui/desktop/help_viewer.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/classic_look.h"
+#include "ui/desktop/classic_look.h"
 
 namespace pentazo {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's keys on the main window, its focus ring, and the focus following the turn.
 
-#include "ui/keyboard_play.h"
+#include "ui/game/keyboard_play.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Centring windows with their frames, kept within the screen's available area.
 
-#include "ui/window_placement.h"
+#include "ui/desktop/window_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

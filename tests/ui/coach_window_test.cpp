@@ -343,7 +343,10 @@ TEST_F(CoachWindowTest, AnActionThatThrowsIsStillDoneForTheCoach) {
     }
     // No five of a kind: scoring Pentazo asks whether to score 0, and the box throws.
     game.findChild<QRadioButton*>("RadioButton12")->click();
-    EXPECT_THROW(game.Button1Click(), std::runtime_error);
+    game.Button1Click();
+    const auto report = boxes.Take();
+    ASSERT_EQ(report.size(), 1u) << "the handler's guard reports the failure";
+    EXPECT_TRUE(report[0].text.startsWith("a box that failed: ")) << report[0].text.toStdString();
     game.findChild<QRadioButton*>("RadioButton10")->click();
     EXPECT_TRUE(coach->yoursLabel->text().startsWith("Yours: Small Straight (30)"))
         << coach->yoursLabel->text().toStdString();

@@ -294,13 +294,9 @@ TEST_F(GameWindowTest, HistoryGrowsPastSevenGamesAndKeepsItsHeaderColumn) {
 }
 
 TEST_F(GameWindowTest, ExceptionInAHandlerIsReportedAndPlayGoesOn) {
-    // The click handler run from the event loop, with no draw queued: the roll
-    // throws. (A posted call rather than a mouse click: unwinding through
-    // Qt's mouse handling leaves Qt's own bookkeeping behind, which the leak
-    // checker would report.)
-    QMetaObject::invokeMethod(
-        &form, [this] { form.Button1Click(); }, Qt::QueuedConnection);
-    QCoreApplication::sendPostedEvents(&form);
+    // A click with no draw queued: the roll throws, and the click's handler
+    // reports it (tests/robust/ui/ui_faults_test.cpp has every kind of handler).
+    Click();
     const auto report = boxes.Take();
     ASSERT_EQ(report.size(), 1u);
     EXPECT_EQ(report[0].title, "Halvorn Pentazo");

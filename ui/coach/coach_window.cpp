@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "advisor/choice_text.h"
+#include "ui/desktop/handler_guard.h"
 #include "ui/desktop/window_role.h"
 
 namespace pentazo {
@@ -131,10 +132,13 @@ TForm5::TForm5(TForm1& game)
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &TForm5::ReturnToGame);
+    // Each handler runs in the handlers' guard (ui/desktop/handler_guard.h).
+    connect(escape, &QShortcut::activated, this, [this] { RunGuarded([this] { ReturnToGame(); }); });
 
-    connect(&game_, &TForm1::ActionStarting, this, &TForm5::ActionStarting);
-    connect(&game_, &TForm1::ActionDone, this, &TForm5::ActionDone);
+    connect(&game_, &TForm1::ActionStarting, this,
+            [this](PlayerAction action) { RunGuarded([this, action] { ActionStarting(action); }); });
+    connect(&game_, &TForm1::ActionDone, this,
+            [this](PlayerAction action) { RunGuarded([this, action] { ActionDone(action); }); });
 
     auto table = SharedCoachTable();
     if (!table) {
@@ -147,11 +151,11 @@ TForm5::TForm5(TForm1& game)
         UseTable(std::move(table));
         return;
     }
-    builder_.Start([this](std::shared_ptr<const ValueTable> built) { TableArrived(std::move(built)); },
-                   [this](const QString& reason) {
+    builder_.Start(Guarded([this](std::shared_ptr<const ValueTable> built) { TableArrived(std::move(built)); }),
+                   Guarded([this](const QString& reason) {
                        failure_ = reason;
                        Refresh();
-                   });
+                   }));
     Refresh();
 }
 

@@ -25,6 +25,8 @@ namespace {
 // Set while the desktop's request to end the program is carried out.
 bool desktopEnding = false;
 
+int lastNetCatches = 0;
+
 // Qt's messages while the application object opens the display. When it
 // cannot, Qt ends the program with abort() after several lines on plugins;
 // the player reads one line on what is missing instead, and exit status 1.
@@ -89,13 +91,17 @@ Application::Application(int& argc, char** argv) : QApplication(HoldMessagesUnti
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    // The last net: every handler of the program has its own guard.
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        ++lastNetCatches;
         ReportCurrentException();
         return false;
     }
 }
+
+int Application::LastNetCatches() { return lastNetCatches; }
 
 bool Application::event(QEvent* event) {
     if (event->type() != QEvent::Quit) return QApplication::event(event);

@@ -8,7 +8,9 @@
 
 namespace pentazo {
 
-// The application object. An exception that escapes an event handler is
+// The application object. Every handler of the program catches what it
+// throws at its own boundary (ui/desktop/handler_guard.h); notify() is only
+// the last net, for an exception that escapes a handler all the same: it is
 // reported with an error box titled with the application title, and the
 // program goes on.
 class Application : public QApplication {
@@ -18,6 +20,9 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+    // How many exceptions the last net has caught in this run: each is a
+    // handler without its guard, and went through Qt's frames.
+    static int LastNetCatches();
 
     // Shows the report for the exception being handled; call from a catch block.
     static void ReportCurrentException();

@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/desktop/handler_guard.h"
+
 namespace pentazo {
 namespace {
 
@@ -69,7 +71,7 @@ protected:
             window_->removeEventFilter(this);
             watched->removeEventFilter(this);
             // A window to centre on that is gone leaves the place as it is.
-            if (!centredOnWindow_ || over_) Place(window_, over_, FrameMargins(window_));
+            if (!centredOnWindow_ || over_) RunGuarded([this] { Place(window_, over_, FrameMargins(window_)); });
             setParent(nullptr);
             deleteLater();
         }

@@ -11,6 +11,7 @@
 #include "ui/desktop/app_identity.h"
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/fonts.h"
+#include "ui/desktop/handler_guard.h"
 #include "ui/desktop/window_placement.h"
 
 namespace pentazo {
@@ -28,7 +29,7 @@ TForm2::TForm2(QWidget* parent)
     }
     ProgramIcon->SetPicture(":/icons/pentazo.svg");
     Label1->installEventFilter(this);
-    connect(OKButton, &QPushButton::clicked, this, &TForm2::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, [this] { RunGuarded([this] { OKButtonClick(); }); });
     CentreWindow(this, parent ? parent->window() : nullptr);
 }
 
@@ -43,7 +44,7 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Label1->rect().contains(mouse->position().toPoint())) {
-            Label1Click();
+            RunGuarded([this] { Label1Click(); });
             return true;
         }
     }

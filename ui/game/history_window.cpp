@@ -10,6 +10,7 @@
 #include "engine/history_record.h"
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/fonts.h"
+#include "ui/desktop/handler_guard.h"
 #include "ui/desktop/window_role.h"
 
 namespace pentazo {
@@ -33,11 +34,13 @@ TForm4::TForm4(QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] {
-        close();
-        if (QWidget* game = parentWidget()) {
-            game->raise();
-            game->activateWindow();
-        }
+        RunGuarded([this] {
+            close();
+            if (QWidget* game = parentWidget()) {
+                game->raise();
+                game->activateWindow();
+            }
+        });
     });
     UseOutlineBold(StringGrid1);
 

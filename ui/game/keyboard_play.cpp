@@ -60,7 +60,8 @@ KeyboardPlay::KeyboardPlay(const PlayControls& controls, std::function<void(int 
     // Focusable for screen readers, but never by the mouse, so that a click
     // leaves the focus where it was.
     controls_.turnLabel->setFocusPolicy(Qt::TabFocus);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) { DropNews(old); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget* old, QWidget*) { RunGuarded([this, old] { DropNews(old); }); });
     FocusHome();
 }
 
@@ -110,7 +111,13 @@ bool KeyboardPlay::FocusNextPrev(bool next) {
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
     if (!press && event->type() != QEvent::KeyRelease) return QObject::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
+    // A key whose handling failed is reported, and taken: it does not go on
+    // to do something else.
+    return RunGuarded(true, [&] { return Key(watched, static_cast<QKeyEvent*>(event)); });
+}
+
+bool KeyboardPlay::Key(QObject* watched, QKeyEvent* key) {
+    const bool press = key->type() == QEvent::KeyPress;
     if (watched == controls_.window) return press && WindowKey(key);
     for (int die = 1; die <= kDiceCount; ++die) {
         if (watched == controls_.holds[static_cast<std::size_t>(die - 1)]) return HoldKey(die, key);
@@ -120,7 +127,7 @@ bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
             return press && SelectorKey(category, key);
         }
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 bool KeyboardPlay::WindowKey(QKeyEvent* key) {

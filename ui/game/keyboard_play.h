@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "ui/desktop/handler_guard.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -67,6 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A key pressed or let go on `watched`: whether it was taken.
+    bool Key(QObject* watched, QKeyEvent* key);
     bool WindowKey(QKeyEvent* key);
     bool HoldKey(int die, QKeyEvent* key);
     bool SelectorKey(int category, QKeyEvent* key);
@@ -80,11 +83,15 @@ private:
     bool inTurn_ = false;
 };
 
-// Runs BeginTurn and, however the click ends, EndTurn with the news found.
+// Runs BeginTurn and, however the click ends, EndTurn with the news found;
+// for a click left by an exception, once its guard has caught it, since the
+// focus does not move while an exception unwinds.
 class TurnFocus {
 public:
     explicit TurnFocus(KeyboardPlay& play) : play_(play) { play_.BeginTurn(); }
-    ~TurnFocus() { play_.EndTurn(news); }
+    ~TurnFocus() {
+        SettleAfterUnwinding(unwinding_.Now(), [&play = play_, news = news] { play.EndTurn(news); });
+    }
     TurnFocus(const TurnFocus&) = delete;
     TurnFocus& operator=(const TurnFocus&) = delete;
 
@@ -92,6 +99,7 @@ public:
 
 private:
     KeyboardPlay& play_;
+    UnwindingSince unwinding_;
 };
 
 }  // namespace pentazo

@@ -18,6 +18,7 @@
 #include "ui/desktop/application.h"
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/fonts.h"
+#include "ui/desktop/handler_guard.h"
 #include "ui/desktop/help_file.h"
 #include "ui/desktop/help_viewer.h"
 #include "ui/desktop/window_placement.h"
@@ -44,19 +45,23 @@ constexpr std::array<const char*, 5> kMenuIcons{":/menu/about.svg", ":/menu/ball
 
 // ActionStarting now and ActionDone when the handler is left, whether it
 // returns or throws, so that a window following the game never waits for
-// the end of an action that is over.
+// the end of an action that is over. Left by an exception, ActionDone comes
+// once the handler's guard has caught it, not in the middle of the unwinding.
 class ActionScope {
 public:
     ActionScope(TForm1& form, PlayerAction action) : form_(form), action_(action) {
         emit form_.ActionStarting(action_);
     }
-    ~ActionScope() { emit form_.ActionDone(action_); }
+    ~ActionScope() {
+        SettleAfterUnwinding(unwinding_.Now(), [&form = form_, action = action_] { emit form.ActionDone(action); });
+    }
     ActionScope(const ActionScope&) = delete;
     ActionScope& operator=(const ActionScope&) = delete;
 
 private:
     TForm1& form_;
     PlayerAction action_;
+    UnwindingSince unwinding_;
 };
 
 // A name set again unchanged would still tell the screen reader of a change.
@@ -96,6 +101,8 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
     CentreWindow(this);
 
+    // Every handler runs in its own guard (handler_guard.h): what it throws
+    // is reported there and goes no further into Qt.
     for (int die = 1; die <= kDiceCount; ++die) {
         connect(Die(die), &PictureBox::clicked, this, [this, die] { ImageClick(die); });
     }
@@ -108,12 +115,14 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     connect(AboutPentazo1, &QAction::triggered, this, &TForm1::AboutPentazo1Click);
     for (QRadioButton* selector : selectors_) {
         connect(selector, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked) emit ActionDone(PlayerAction::PickCategory);
+            RunGuarded([this, checked] {
+                if (checked) emit ActionDone(PlayerAction::PickCategory);
+            });
         });
     }
     keyboard_ = new KeyboardPlay({this, Label1, Button1, holds_, selectors_}, [this](int die) { ImageClick(die); });
     for (int die = 1; die <= kDiceCount; ++die) {
-        connect(Hold(die), &QCheckBox::toggled, this, [this, die] { NameDie(die); });
+        connect(Hold(die), &QCheckBox::toggled, this, [this, die] { RunGuarded([this, die] { NameDie(die); }); });
         NameDie(die);
     }
     for (int cell = 1; cell <= kCellCount; ++cell)
@@ -137,15 +146,17 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-    TurnFocus focus(*keyboard_);
-    std::string news;
-    {
-        const ActionScope action(*this, PlayerAction::RollOrScore);
-        news_.Begin(engine_.State());
-        engine_.Button1Click();
-        news = news_.AfterButton(engine_.State(), Label1->text().toStdString());
-    }
-    focus.news = WithCoachNews(news);
+    RunGuarded([this] {
+        TurnFocus focus(*keyboard_);
+        std::string news;
+        {
+            const ActionScope action(*this, PlayerAction::RollOrScore);
+            news_.Begin(engine_.State());
+            engine_.Button1Click();
+            news = news_.AfterButton(engine_.State(), Label1->text().toStdString());
+        }
+        focus.news = WithCoachNews(news);
+    });
 }
 
 QString TForm1::WithCoachNews(const std::string& news) const {
@@ -156,71 +167,87 @@ QString TForm1::WithCoachNews(const std::string& news) const {
 }
 
 void TForm1::ImageClick(int die) {
-    const bool held = Hold(die)->isChecked();
-    {
-        const ActionScope action(*this, PlayerAction::HoldDie);
-        engine_.ImageClick(die);
-    }
-    const std::optional<int> picture = PictureIndex(Die(die)->Picture());
-    if (Hold(die)->isChecked() == held || !picture) return;
-    keyboard_->Tell(QString::fromStdString(HoldNews(die, *picture, !held, Label1->text().toStdString())));
+    RunGuarded([this, die] {
+        const bool held = Hold(die)->isChecked();
+        {
+            const ActionScope action(*this, PlayerAction::HoldDie);
+            engine_.ImageClick(die);
+        }
+        const std::optional<int> picture = PictureIndex(Die(die)->Picture());
+        if (Hold(die)->isChecked() == held || !picture) return;
+        keyboard_->Tell(QString::fromStdString(HoldNews(die, *picture, !held, Label1->text().toStdString())));
+    });
 }
 
 void TForm1::New1Click() {
-    TurnFocus focus(*keyboard_);
-    std::string news;
-    {
-        const ActionScope action(*this, PlayerAction::NewGame);
-        news_.Begin(engine_.State());
-        engine_.New1Click();
-        news = news_.AfterNewGame(Label1->text().toStdString());
-    }
-    focus.news = WithCoachNews(news);
+    RunGuarded([this] {
+        TurnFocus focus(*keyboard_);
+        std::string news;
+        {
+            const ActionScope action(*this, PlayerAction::NewGame);
+            news_.Begin(engine_.State());
+            engine_.New1Click();
+            news = news_.AfterNewGame(Label1->text().toStdString());
+        }
+        focus.news = WithCoachNews(news);
+    });
 }
 
 void TForm1::History1Click() {
-    // A hidden history comes up centred on this window; a shown one only rises.
-    if (Form4->isHidden()) CentreWindow(Form4, this);
-    Form4->show();
-    Form4->raise();
-    Form4->activateWindow();
+    RunGuarded([this] {
+        // A hidden history comes up centred on this window; a shown one only rises.
+        if (Form4->isHidden()) CentreWindow(Form4, this);
+        Form4->show();
+        Form4->raise();
+        Form4->activateWindow();
+    });
 }
 
 void TForm1::Coach1Click() {
-    // Nothing of the coach exists before the player first asks for it.
-    if (!Form5) Form5 = new TForm5(*this);
-    Form5->Open();
+    RunGuarded([this] {
+        // Nothing of the coach exists before the player first asks for it.
+        if (!Form5) Form5 = new TForm5(*this);
+        Form5->Open();
+    });
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+    RunGuarded([this] { close(); });
+}
 
 void TForm1::PentazoHelp1Click() {
-    const QString page = FindHelpFile(helpFile_, programFolder_);
-    if (page.isEmpty()) {
-        MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
-                   DialogButtons::Ok, ModalResult::Ok);
-        return;
-    }
-    // A desktop without a viewer for it gets the page in a window of our own.
-    help_->Open(page);
+    RunGuarded([this] {
+        const QString page = FindHelpFile(helpFile_, programFolder_);
+        if (page.isEmpty()) {
+            MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
+                       DialogButtons::Ok, ModalResult::Ok);
+            return;
+        }
+        // A desktop without a viewer for it gets the page in a window of our own.
+        help_->Open(page);
+    });
 }
 
 void TForm1::AboutPentazo1Click() {
-    TForm2 Form2(this);
-    Form2.exec();
+    RunGuarded([this] {
+        TForm2 Form2(this);
+        Form2.exec();
+    });
 }
 
-bool TForm1::focusNextPrevChild(bool next) { return keyboard_->FocusNextPrev(next); }
+bool TForm1::focusNextPrevChild(bool next) {
+    return RunGuarded(true, [this, next] { return keyboard_->FocusNextPrev(next); });
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // Logging off closes the window without the exit question. Whether this
     // close is part of it is decided now: a logout that was cancelled must
-    // leave the question in place.
-    if (Application::DesktopEnding() || engine_.FormClose() == CloseAction::caFree) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
+    // leave the question in place. A question that fails keeps the window,
+    // and the game in it, open.
+    event->ignore();
+    RunGuarded([this, event] {
+        if (Application::DesktopEnding() || engine_.FormClose() == CloseAction::caFree) event->accept();
+    });
 }
 
 std::string TForm1::CellText(int cell) const { return Cell(cell)->text().toStdString(); }

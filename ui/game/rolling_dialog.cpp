@@ -8,6 +8,7 @@
 
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/fonts.h"
+#include "ui/desktop/handler_guard.h"
 #include "ui/desktop/window_placement.h"
 
 namespace pentazo {
@@ -30,7 +31,7 @@ TForm3::TForm3(QWidget* parent, std::chrono::milliseconds tick)
     setFixedSize(size());
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(tick);
-    connect(Timer1, &QTimer::timeout, this, &TForm3::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] { RunGuarded([this] { Timer1Timer(); }); });
     FormCreate();
     CentreWindow(this, parent ? parent->window() : nullptr);
     // Enabled from creation: the first tick comes one interval after it.

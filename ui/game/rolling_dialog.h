@@ -28,7 +28,9 @@ public:
     QTimer* Timer1;
 
     void FormCreate();
-    void Timer1Timer();
+    // The timer's tick, run in the handlers' guard. Virtual for the tests
+    // that plant a fault in it.
+    virtual void Timer1Timer();
     int TickCount() const { return tickCount_; }  // ticks handled so far, 0 to 3
 
 protected:

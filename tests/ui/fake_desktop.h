@@ -28,6 +28,7 @@ public:
         Editor,        // a text editor set to show web pages
         BrowserFails,  // a browser, but xdg-open fails
         Browser,       // a browser, and xdg-open shows the page
+        Silent,        // xdg-mime never answers (it waits 30 s)
     };
 
     explicit FakeDesktop(Pages pages = Pages::Browser)
@@ -43,8 +44,13 @@ public:
         const char* handler = pages == Pages::Editor      ? "editor.desktop"
                               : pages == Pages::NoDefault ? ""
                                                           : "browser.desktop";
-        if (pages != Pages::NoOpener) {
+        if (pages == Pages::Silent) {
+            // The question's own process waits, so that ending it ends the wait.
+            Write("bin/xdg-mime", "#!/bin/sh\nexec sleep 30\n", true);
+        } else if (pages != Pages::NoOpener) {
             Write("bin/xdg-mime", QString("#!/bin/sh\necho %1\n").arg(handler), true);
+        }
+        if (pages != Pages::NoOpener) {
             Write("bin/xdg-open",
                   QString("#!/bin/sh\necho \"$1\" >> '%1'\nexit %2\n")
                       .arg(Log(), pages == Pages::BrowserFails ? "4" : "0"),

@@ -1,31 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Help on a desktop that cannot show a web page: the program's own help window, and when it is not needed.
+// Help on a desktop that cannot show a web page: the program's own help window (its readable width, Find and
+// links), when it is not needed, and a desktop slow to answer, which never holds up the game.
 
 #include "ui/desktop/help_viewer.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <chrono>
 #include <memory>
 
 #include "headless/scripted_dice.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/modal_answerer.h"
+#include "tests/ui/text_pixels.h"
+#include "ui/desktop/classic_look.h"
 #include "ui/game/main_window.h"
+#include "ui/game/picture_box.h"
 
 namespace pentazo {
 namespace {
 
-// A page with a link within it, one to the web and a picture beside it.
+// A page with a link within it, one to the web, a picture beside it and a
+// paragraph of running text.
 constexpr const char* kPage =
     "<html><head><title>Halvorn Pentazo Help</title></head><body>"
     "<p><a href=\"#rules\">The rules</a> and <a href=\"https://www.example.com/\">the home page</a></p>"
     "<p><img src=\"die.svg\" alt=\"a die\"></p>"
-    "<h2 id=\"rules\">The rules</h2><p>Three rolls a turn.</p></body></html>";
+    "<h2 id=\"rules\">The rules</h2><p>Three rolls a turn.</p>"
+    "<p>Each turn has up to three rolls. Hold the dice you want to keep by clicking them, roll the others "
+    "again, and after the last roll choose the category to score. A turn always ends with a score, even a "
+    "zero, and the game ends when all thirteen categories are filled.</p></body></html>";
 constexpr const char* kPicture =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"8\" height=\"8\"/></svg>";
 
@@ -121,6 +134,179 @@ TEST_F(OwnHelpWindowTest, IsAPageViewerForKeysAndScreenReaders) {
     form.PentazoHelp1->trigger();
     EXPECT_EQ(Shown(), window);
     EXPECT_EQ(form.findChildren<HelpWindow*>().size(), 1);
+}
+
+TEST_F(OwnHelpWindowTest, KeepsItsLinesReadableInAWideWindowAndUsesTheWholeOfANarrowOne) {
+    const FakeDesktop desktop(FakeDesktop::Pages::NoOpener);
+    form.PentazoHelp1->trigger();
+    HelpWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    QTextBrowser* browser = window->Browser();
+    QTextDocument* document = browser->document();
+    // The paragraph of running text, and the width of its characters.
+    QTextBlock running = document->begin();
+    while (running.isValid() && !running.text().startsWith("Each turn")) running = running.next();
+    ASSERT_TRUE(running.isValid());
+    const qreal character = QFontMetricsF(running.begin().fragment().charFormat().font()).averageCharWidth();
+
+    struct Case {
+        int windowWidth;
+        bool wide;
+    };
+    for (const Case c : {Case{1800, true}, Case{2600, true}, Case{420, false}}) {
+        SCOPED_TRACE(c.windowWidth);
+        window->showNormal();
+        window->resize(c.windowWidth, 700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return browser->viewport()->width() > c.windowWidth - 60; }, 20000));
+        QCoreApplication::processEvents();
+        const QRectF line = document->documentLayout()->blockBoundingRect(running);
+        const qreal left = line.left();
+        const qreal right = document->textWidth() - line.right();
+        if (c.wide) {
+            EXPECT_NEAR(line.width() / character, HelpWindow::kReadableCharacters, 2) << "about 80 characters";
+            EXPECT_NEAR(left, right, 2) << "in the middle of the window";
+        } else {
+            EXPECT_GT(line.width(), document->textWidth() - 2 * document->documentMargin() - 2)
+                << "a narrow window's whole width";
+        }
+    }
+}
+
+TEST_F(OwnHelpWindowTest, FindsATextWithCtrlF) {
+    const FakeDesktop desktop(FakeDesktop::Pages::NoOpener);
+    form.PentazoHelp1->trigger();
+    HelpWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTextBrowser* browser = window->Browser();
+    QLineEdit* field = window->FindField();
+    EXPECT_FALSE(field->isVisible());
+
+    QTest::keyClick(browser, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(field->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_FALSE(field->accessibleName().isEmpty());
+    // Found as it is typed; Return goes on to the next one, Shift+Return back.
+    QTest::keyClicks(field, "turn");
+    const QTextCursor first = browser->textCursor();
+    EXPECT_EQ(first.selectedText(), "turn");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(browser->textCursor().selectedText(), "turn");
+    EXPECT_GT(browser->textCursor().selectionStart(), first.selectionStart());
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(browser->textCursor().selectionStart(), first.selectionStart());
+    // Past the last one, round to the first.
+    for (int n = 0; n < 10; ++n) QTest::keyClick(field, Qt::Key_F3);
+    EXPECT_EQ(browser->textCursor().selectedText(), "turn");
+    EXPECT_TRUE(window->FindStatus().isEmpty());
+
+    // A text the page does not have is said, and the place stays.
+    const int before = browser->textCursor().selectionStart();
+    field->clear();
+    QTest::keyClicks(field, "xylophone");
+    EXPECT_EQ(window->FindStatus(), "Not found in the page");
+    EXPECT_EQ(browser->textCursor().selectionStart(), before);
+
+    // Esc leaves the find bar for the page; Esc there closes the window.
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), browser);
+    EXPECT_TRUE(window->isVisible());
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(OwnHelpWindowTest, LinksKeepTheClassicBlueOnADarkDesktop) {
+    // A dark desktop's palette gives links a light blue, made for dark pages.
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Link, QColor(0x09, 0x86, 0xd3));
+    QApplication::setPalette(dark);
+    const FakeDesktop desktop(FakeDesktop::Pages::NoOpener);
+    form.PentazoHelp1->trigger();
+    HelpWindow* window = Shown();
+    QApplication::setPalette(saved);
+    ASSERT_NE(window, nullptr);
+
+    const QColor classic = ClassicPalette().color(QPalette::Link);
+    const QColor page = window->Browser()->palette().color(QPalette::Base);
+    int links = 0;
+    for (QTextBlock block = window->Browser()->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (!format.isAnchor() || format.anchorHref().isEmpty()) continue;
+            ++links;
+            const QColor link = format.foreground().color();
+            EXPECT_EQ(link, classic) << fragment.fragment().text().toStdString();
+            EXPECT_GE(Contrast(link.rgb(), page.rgb()), 4.5) << "a link reads on the page";
+        }
+    }
+    EXPECT_EQ(links, 2);
+}
+
+// A desktop that takes its time to say which program shows web pages.
+class SlowDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QFile page(folder.filePath("Pentazo.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(kPage);
+        page.close();
+        form.SetProgramFolder(folder.path());
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void TearDown() override { HelpPresenter::SetAnswerLimit(std::chrono::seconds(10)); }
+
+    HelpPresenter* Presenter() const { return form.findChild<HelpPresenter*>(); }
+
+    QTemporaryDir folder;
+    ScriptedDice* dice = new ScriptedDice;
+    TForm1 form{std::unique_ptr<ScriptedDice>(dice)};
+    ModalAnswerer boxes;
+    const FakeDesktop desktop{FakeDesktop::Pages::Silent};
+};
+
+// Counts the paint events of a control.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* control) { control->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(SlowDesktopTest, TheWindowPaintsAndRollsWhileTheDesktopIsAsked) {
+    form.PentazoHelp1->trigger();
+    // Help has answered the click: the desktop is still being asked.
+    ASSERT_TRUE(Presenter()->Asking());
+    EXPECT_EQ(Presenter()->Window(), nullptr);
+
+    PaintCounter paints(form.Image1);
+    dice->Queue({0, 1, 2, 3, 4});
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    EXPECT_EQ(form.Engine().State().RollStep, 2) << "a roll still works";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.paints > 0; }, 20000)) << "the window paints the roll";
+    EXPECT_TRUE(Presenter()->Asking()) << "and all that while the desktop had not answered";
+    EXPECT_TRUE(boxes.Take().empty());
+}
+
+TEST_F(SlowDesktopTest, ADesktopThatDoesNotAnswerGetsThePageInTheOwnWindowOnce) {
+    HelpPresenter::SetAnswerLimit(std::chrono::milliseconds(300));
+    form.PentazoHelp1->trigger();
+    form.PentazoHelp1->trigger();
+    EXPECT_EQ(form.findChildren<QProcess*>().size(), 1) << "one question for both clicks";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Presenter()->Window() && Presenter()->Window()->isVisible(); }, 20000));
+    EXPECT_FALSE(Presenter()->Asking());
+    EXPECT_EQ(Presenter()->Window()->Browser()->source(),
+              QUrl::fromLocalFile(QDir::cleanPath(folder.filePath("Pentazo.html"))));
+    EXPECT_EQ(form.findChildren<HelpWindow*>().size(), 1);
+    EXPECT_TRUE(boxes.Take().empty());
 }
 
 }  // namespace

@@ -271,6 +271,38 @@ TEST_F(GameWindowTest, TheEndOfTheSessionClosesWithoutTheQuestion) {
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_F(GameWindowTest, OnlyTheEndOfTheSessionSkipsTheQuestion) {
+    dice->Queue({0, 1, 2, 3, 4});
+    Click();
+    auto* session = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(session, nullptr);
+    struct Case {
+        const char* what;
+        bool sessionEndAnnounced;
+        bool playedOn;  // the player clicked after the announcement
+        bool asked;
+    };
+    const Case cases[] = {
+        {"the program's own quit", false, false, true},
+        {"a quit after a logout that was cancelled", true, true, true},
+        // As Windows ends a session: the data asked for, then the quit.
+        {"a quit once the session's end was announced", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.sessionEndAnnounced) emit qGuiApp->commitDataRequest(*session);
+        if (c.playedOn) QTest::mouseClick(form.Label1, Qt::LeftButton);
+        if (c.asked) boxes.Answer(QMessageBox::No);
+        QTimer::singleShot(0, [] {
+            QCoreApplication::quit();
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        EXPECT_EQ(boxes.Take().size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(form.isVisible(), c.asked) << "a question answered No keeps the game";
+    }
+}
+
 TEST_F(GameWindowTest, HistoryGrowsPastSevenGamesAndKeepsItsHeaderColumn) {
     // With no game under way each New game skips a number: the game played
     // next is number 8, the first that needs a new column.

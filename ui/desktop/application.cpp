@@ -22,10 +22,23 @@ static void RegisterPictures() { Q_INIT_RESOURCE(pentazo); }
 namespace pentazo {
 namespace {
 
-// Set while the desktop's request to end the program is carried out.
+// Set when the session manager asks for the program's data at the end of a
+// session, cleared by the player's next input; and set while its request to
+// quit that follows is carried out.
+bool sessionEnding = false;
 bool desktopEnding = false;
 
 int lastNetCatches = 0;
+
+bool PlayerInput(const QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+        case QEvent::Wheel: return event->spontaneous();
+        default: return false;
+    }
+}
 
 // Qt's messages while the application object opens the display. When it
 // cannot, Qt ends the program with abort() after several lines on plugins;
@@ -88,9 +101,14 @@ Application::Application(int& argc, char** argv) : QApplication(HoldMessagesUnti
     // One look on every desktop, so that the fixed layout fits everywhere.
     setStyle("Fusion");
     InstallFontSubstitutes();
+    // The session manager asks for the program's data first at the end of a
+    // session (it may ask at other times too; the player's next input tells).
+    connect(this, &QGuiApplication::commitDataRequest, this, [] { sessionEnding = true; });
+    connect(this, &QGuiApplication::saveStateRequest, this, [] { sessionEnding = true; });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
+    if (sessionEnding && PlayerInput(event)) sessionEnding = false;
     // The last net: every handler of the program has its own guard.
     try {
         return QApplication::notify(receiver, event);
@@ -104,10 +122,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 int Application::LastNetCatches() { return lastNetCatches; }
 
 bool Application::event(QEvent* event) {
-    if (event->type() != QEvent::Quit) return QApplication::event(event);
-    // The desktop asks the program to end: at the end of a session the session
-    // manager's last word, after the session's data was committed. Qt closes
-    // every window in answer.
+    if (event->type() != QEvent::Quit || !sessionEnding) return QApplication::event(event);
+    // The session manager's last word at the end of a session, after the
+    // session's data was asked for: Qt closes every window in answer.
     const QScopedValueRollback<bool> ending(desktopEnding, true);
     return QApplication::event(event);
 }

@@ -31,9 +31,14 @@ public:
     // reported and gives exit status 1: a failure must not look like success.
     static int Run(const std::function<int()>& program);
 
-    // True while the desktop ends the program, as it does when its session
-    // ends (a logout): the windows then close without asking. Nothing of it
-    // outlasts that moment, so a logout that is cancelled changes nothing.
+    // True while the desktop's session manager ends the program because the
+    // session ends (a logout): the windows then close without asking. That
+    // is the session manager's request to quit, which always follows its
+    // request to save the program's data at the end of a session; a quit
+    // asked by anything else (QCoreApplication::quit()) still asks. Nothing
+    // of it outlasts that moment, so a logout that is cancelled changes
+    // nothing: the player's next key or click shows that the session goes
+    // on, since a session that ends blocks the program's input.
     static bool DesktopEnding();
 
 protected:

@@ -46,7 +46,7 @@ public:
                                                           : "browser.desktop";
         if (pages == Pages::Silent) {
             // The question's own process waits, so that ending it ends the wait.
-            Write("bin/xdg-mime", "#!/bin/sh\nexec sleep 30\n", true);
+            Write("bin/xdg-mime", "#!/bin/sh\nexec /bin/sleep 30\n", true);
         } else if (pages != Pages::NoOpener) {
             Write("bin/xdg-mime", QString("#!/bin/sh\necho %1\n").arg(handler), true);
         }
@@ -56,8 +56,10 @@ public:
                       .arg(Log(), pages == Pages::BrowserFails ? "4" : "0"),
                   true);
         }
-        // The shell the fake tools run in stays on the path.
-        qputenv("PATH", (folder_.filePath("bin") + ":/usr/bin:/bin").toLocal8Bit());
+        // The fake tools alone: the system's own (xdg-utils may be installed)
+        // must not stand in for a tool the made-up desktop lacks. The tools'
+        // shell is named by its full path, and they use its built-in commands.
+        qputenv("PATH", folder_.filePath("bin").toLocal8Bit());
         qputenv("XDG_DATA_HOME", folder_.filePath("share").toLocal8Bit());
         qputenv("XDG_DATA_DIRS", folder_.filePath("share").toLocal8Bit());
     }

@@ -12,6 +12,7 @@
 
 #include "advisor/dice_multisets.h"
 #include "advisor/hand_scores.h"
+#include "packaging/data_places.h"
 
 namespace pentazo {
 namespace {
@@ -211,8 +212,7 @@ ValueTable ReadTableFile(const std::filesystem::path& file) {
 }
 
 std::vector<std::filesystem::path> TableFilePlaces(const std::filesystem::path& programFolder) {
-    return {programFolder / kValueTableFileName,
-            programFolder / ".." / "share" / "halvorn-pentazo" / kValueTableFileName};
+    return DataFilePlaces(programFolder, kValueTableFileName);
 }
 
 ValueTable LoadShippedTable(const std::filesystem::path& programFolder) {

@@ -46,9 +46,10 @@ ValueTable DecodeTableFile(std::string_view bytes);
 void WriteTableFile(const ValueTable& table, const std::filesystem::path& file);
 ValueTable ReadTableFile(const std::filesystem::path& file);
 
-// Where the table file is looked for: beside the program (the build tree, the
-// Windows folder), then the installed data folder (<prefix>/share/
-// halvorn-pentazo for a program in <prefix>/bin or <prefix>/games).
+// Where the table file is looked for: where every data file of the program is
+// (packaging/data_places.h), the installed data folder (<prefix>/share/
+// halvorn-pentazo for a program in <prefix>/games or <prefix>/bin) first, then
+// beside the program (the build tree, the Windows folder), the working folder last.
 std::vector<std::filesystem::path> TableFilePlaces(const std::filesystem::path& programFolder);
 // The table from the first of those places that holds a file; TableFileError
 // when there is none or it cannot be used.

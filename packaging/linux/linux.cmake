@@ -1,22 +1,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Where a Linux desktop looks for a program, its menu entry, its software
-# centre listing, its icons, its man pages and its documents.
-set(PENTAZO_DATA_DIR ${CMAKE_INSTALL_DATADIR}/${PENTAZO_PROGRAM})
+# centre listing, its icons, its man pages and its documents. The programs
+# and their data go where packaging/CMakeLists.txt says (PENTAZO_PROGRAM_DIR,
+# PENTAZO_DATA_DIR).
 set(PENTAZO_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PENTAZO_PROGRAM})
-# Debian keeps the programs of its games section apart from the others.
-set(PENTAZO_INSTALL_GAMESDIR games CACHE STRING "Where the programs go, relative to the prefix")
 
 set(pentazo_programs pentazo-replay pentazo-advisor)
 if(TARGET ${PENTAZO_PROGRAM})
     list(PREPEND pentazo_programs ${PENTAZO_PROGRAM})
 endif()
-install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_INSTALL_GAMESDIR})
+install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_PROGRAM_DIR})
 
-# Help looks for its page by bare name in the working directory first, then
-# here, seen from the program's folder as ../share/halvorn-pentazo (ui/
-# help_file.cpp); the desktop entry also starts the program in this folder.
+# Help looks for its page in the data folder first, found from the program's
+# folder (packaging/data_places.h), then beside the program, the working
+# folder last; the desktop entry also starts the program in the data folder.
 install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
-# The coach's value table, read from the same folder (advisor/value_table_file.cpp).
+# The coach's value table, read by the coach and pentazo-advisor from the same places.
 if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${PENTAZO_DATA_DIR})
 endif()
@@ -26,7 +25,7 @@ endif()
 install(CODE "
     set(PENTAZO_ENTRY_SOURCE \"${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.desktop.in\")
     set(PENTAZO_ENTRY_BUILT \"${CMAKE_CURRENT_BINARY_DIR}/${PENTAZO_APP_ID}.desktop\")
-    set(PENTAZO_INSTALL_GAMESDIR \"${PENTAZO_INSTALL_GAMESDIR}\")
+    set(PENTAZO_INSTALL_GAMESDIR \"${PENTAZO_PROGRAM_DIR}\")
     set(PENTAZO_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
     set(PENTAZO_DATA_DIR \"${PENTAZO_DATA_DIR}\")
     set(PENTAZO_PROGRAM \"${PENTAZO_PROGRAM}\")

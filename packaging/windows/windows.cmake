@@ -13,15 +13,16 @@ if(MSVC)
     target_link_options(${PENTAZO_PROGRAM} PRIVATE /MANIFEST:NO)
 endif()
 
-install(TARGETS ${PENTAZO_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ${PENTAZO_PROGRAM} RUNTIME DESTINATION ${PENTAZO_PROGRAM_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-# The coach's value table, read from beside the program.
+# The coach's value table, read from the data folder, which here is the
+# program's own (packaging/data_places.h).
 if(TARGET pentazo_value_table)
-    install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${PENTAZO_DATA_DIR})
 endif()
 
-# Help looks for its page beside the program, where it is installed, before the
-# working folder. The compiled help is built from the help page, its contents
+# Help looks for its page in the data folder, the program's own here, before
+# the working folder. The compiled help is built from the help page, its contents
 # and its index with an HTML Help compiler: Microsoft's HTML Help Workshop on
 # Windows, or chmcmd (Free Pascal) on any system. A Pentazo.chm put into help/
 # by hand is taken as it is.
@@ -43,7 +44,7 @@ if(NOT EXISTS ${pentazo_chm})
     endif()
 endif()
 if(EXISTS ${pentazo_chm} OR TARGET pentazo_chm)
-    install(FILES ${pentazo_chm} DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${pentazo_chm} DESTINATION ${PENTAZO_DATA_DIR})
 else()
     message(STATUS "No Pentazo.chm and no HTML Help compiler: the help is not installed")
 endif()

@@ -112,7 +112,7 @@ TEST(TableFile, RefusesFilesItCannotUseAndSaysWhy) {
     }
 }
 
-TEST(TableFile, IsFoundBesideTheProgramOrInItsDataFolderAndMissingIsSaid) {
+TEST(TableFile, IsFoundInItsDataFolderOrBesideTheProgramAndMissingIsSaid) {
     // A folder of its own: other checks may run at the same time.
     const auto root =
         std::filesystem::temp_directory_path() / ("pentazo-table-" + std::to_string(std::random_device{}()));
@@ -126,13 +126,13 @@ TEST(TableFile, IsFoundBesideTheProgramOrInItsDataFolderAndMissingIsSaid) {
     } catch (const TableFileError& error) {
         EXPECT_NE(std::string(error.what()).find("missing"), std::string::npos) << error.what();
     }
-    WriteTableFile(SmallTable(), data / kValueTableFileName);
-    EXPECT_TRUE(SameSlots(LoadShippedTable(games), SmallTable())) << "the installed data folder";
+    WriteTableFile(SmallTable(), games / kValueTableFileName);
+    EXPECT_TRUE(SameSlots(LoadShippedTable(games), SmallTable())) << "beside the program";
     {
-        std::ofstream damaged(games / kValueTableFileName, std::ios::binary);
+        std::ofstream damaged(data / kValueTableFileName, std::ios::binary);
         damaged << "PZVALUES";
     }
-    EXPECT_THROW(LoadShippedTable(games), TableFileError) << "the file beside the program comes first";
+    EXPECT_THROW(LoadShippedTable(games), TableFileError) << "the installed data folder comes first";
     std::filesystem::remove_all(root);
 }
 

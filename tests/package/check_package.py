@@ -164,7 +164,8 @@ def check_desktop_entry(stage_dir):
     program = inside(root, entry["Exec"].split()[0])
     if not os.access(program, os.X_OK):
         raise CheckFailed(f"Exec={entry['Exec']} is not an installed program")
-    # The program looks for its help by bare name in its working directory.
+    # The entry starts the program in its data folder, where it finds its help
+    # page and the coach's table first (packaging/data_places.h).
     if not (inside(root, entry["Path"]) / HELP_FILE).is_file():
         raise CheckFailed(f"{HELP_FILE} is not in Path={entry['Path']}")
     # The coach's table, beside the help page, where the program looks for it.
@@ -233,7 +234,8 @@ def check_documents(stage_dir):
 
 def check_programs(stage_dir, version, program):
     """Every program is in /usr/games with its man page in section 6, which
-    man reads without a warning; the tools answer --help and --version."""
+    man reads without a warning; the tools answer --help and --version, and
+    find their installed data."""
     need_tools("man")
     root = stage_dir / "root"
     if (root / "usr/bin").exists():
@@ -256,6 +258,13 @@ def check_programs(stage_dir, version, program):
         first = run(tool, "--version").splitlines()[0]
         if not first.endswith(f" {version}"):
             raise CheckFailed(f"{name} --version printed {first!r}, not version {version}")
+    # The installed programs find their data from their own folder, whatever
+    # the working folder: pentazo-advisor reads the shipped table, and says
+    # so on standard error when it has to work it out instead.
+    advisor = subprocess.run([root / GAMES_DIR / "pentazo-advisor", "expect"], capture_output=True, text=True,
+                             cwd=stage_dir)
+    if advisor.returncode != 0 or advisor.stderr.strip():
+        raise CheckFailed(f"pentazo-advisor did not find its installed table:\n{advisor.stderr}")
 
 
 def check_lintian(stage_dir):

@@ -11,8 +11,10 @@
 
 namespace pentazo {
 
-// The help document, looked up by its bare name in the working directory. Where
-// no compiled-help viewer exists the same help is an HTML page.
+// The help document, looked up by its bare name where the program's data files
+// are (FindHelpFile: the installation's data folder, beside the program, the
+// working folder last). Where no compiled-help viewer exists the same help is
+// an HTML page.
 #ifdef Q_OS_WIN
 inline constexpr const char* kHelpFile = "Pentazo.chm";
 #else

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Finding the help page: where the program was installed first, the working folder last.
+// Finding the help page where the program's data files are found: the installation's data folder first, the
+// working folder last.
 
 #pragma once
 
@@ -8,9 +9,10 @@
 namespace pentazo {
 
 // The full path of the help page `name`, or an empty string when it is
-// nowhere to be found. The bare name is looked up in the data folder of the
+// nowhere to be found. The bare name is looked up in the places every data
+// file of the program is (packaging/data_places.h): the data folder of the
 // program's installation (`<prefix>/share/halvorn-pentazo/` for a program in
-// `<prefix>/bin` or `<prefix>/games`), then beside the program itself, and
+// `<prefix>/games` or `<prefix>/bin`), then beside the program itself, and
 // only then in the working folder. Every call looks afresh.
 QString FindHelpFile(const QString& name, const QString& programFolder);
 

@@ -2,49 +2,59 @@
 # Where a Linux desktop looks for a program, its menu entry, its software
 # centre listing, its icons, its man pages and its documents. The programs
 # and their data go where packaging/CMakeLists.txt says (PENTAZO_PROGRAM_DIR,
-# PENTAZO_DATA_DIR).
+# PENTAZO_DATA_DIR). Only what was built is installed: a build without the
+# window installs the command-line programs, their data and pages alone.
 set(PENTAZO_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${PENTAZO_PROGRAM})
+set(pentazo_game_built FALSE)
+if(TARGET ${PENTAZO_PROGRAM})
+    set(pentazo_game_built TRUE)
+endif()
 
 set(pentazo_programs pentazo-replay pentazo-advisor)
-if(TARGET ${PENTAZO_PROGRAM})
+if(pentazo_game_built)
     list(PREPEND pentazo_programs ${PENTAZO_PROGRAM})
 endif()
 install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_PROGRAM_DIR})
 
-# Help looks for its page in the data folder first, found from the program's
-# folder (packaging/data_places.h), then beside the program, the working
-# folder last; the desktop entry also starts the program in the data folder.
-install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
-# The coach's value table, read by the coach and pentazo-advisor from the same places.
+# The coach's value table, read by the coach and pentazo-advisor from the data
+# folder (packaging/data_places.h).
 if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${PENTAZO_DATA_DIR})
 endif()
 
-# The entry names absolute paths, so it is written at install time, when the
-# prefix is final (cmake --install --prefix, or CPack's /usr).
-install(CODE "
-    set(PENTAZO_ENTRY_SOURCE \"${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.desktop.in\")
-    set(PENTAZO_ENTRY_BUILT \"${CMAKE_CURRENT_BINARY_DIR}/${PENTAZO_APP_ID}.desktop\")
-    set(PENTAZO_INSTALL_GAMESDIR \"${PENTAZO_PROGRAM_DIR}\")
-    set(PENTAZO_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
-    set(PENTAZO_DATA_DIR \"${PENTAZO_DATA_DIR}\")
-    set(PENTAZO_PROGRAM \"${PENTAZO_PROGRAM}\")
-    set(PENTAZO_APP_ID \"${PENTAZO_APP_ID}\")
-    set(PENTAZO_TITLE \"${PENTAZO_TITLE}\")
-")
-install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_desktop_entry.cmake)
+if(pentazo_game_built)
+    # Help looks for its page in the data folder first, found from the
+    # program's folder (packaging/data_places.h), then beside the program,
+    # the working folder last; the desktop entry also starts the program in
+    # the data folder.
+    install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
 
-set(PENTAZO_METAINFO ${PENTAZO_GENERATED_DIR}/${PENTAZO_APP_ID}.metainfo.xml)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.metainfo.xml.in ${PENTAZO_METAINFO} @ONLY)
-install(FILES ${PENTAZO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # The entry names absolute paths, so it is written at install time, when
+    # the prefix is final (cmake --install --prefix, or CPack's /usr).
+    install(CODE "
+        set(PENTAZO_ENTRY_SOURCE \"${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.desktop.in\")
+        set(PENTAZO_ENTRY_BUILT \"${CMAKE_CURRENT_BINARY_DIR}/${PENTAZO_APP_ID}.desktop\")
+        set(PENTAZO_INSTALL_GAMESDIR \"${PENTAZO_PROGRAM_DIR}\")
+        set(PENTAZO_INSTALL_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
+        set(PENTAZO_DATA_DIR \"${PENTAZO_DATA_DIR}\")
+        set(PENTAZO_PROGRAM \"${PENTAZO_PROGRAM}\")
+        set(PENTAZO_APP_ID \"${PENTAZO_APP_ID}\")
+        set(PENTAZO_TITLE \"${PENTAZO_TITLE}\")
+    ")
+    install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/install_desktop_entry.cmake)
 
-set(PENTAZO_ICON_THEME ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/pentazo.svg
-        DESTINATION ${PENTAZO_ICON_THEME}/scalable/apps RENAME ${PENTAZO_APP_ID}.svg)
-foreach(size 16 24 32 48 64 128 256)
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${size}.png
-            DESTINATION ${PENTAZO_ICON_THEME}/${size}x${size}/apps RENAME ${PENTAZO_APP_ID}.png)
-endforeach()
+    set(PENTAZO_METAINFO ${PENTAZO_GENERATED_DIR}/${PENTAZO_APP_ID}.metainfo.xml)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/${PENTAZO_APP_ID}.metainfo.xml.in ${PENTAZO_METAINFO} @ONLY)
+    install(FILES ${PENTAZO_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    set(PENTAZO_ICON_THEME ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/pentazo.svg
+            DESTINATION ${PENTAZO_ICON_THEME}/scalable/apps RENAME ${PENTAZO_APP_ID}.svg)
+    foreach(size 16 24 32 48 64 128 256)
+        install(FILES ${CMAKE_CURRENT_LIST_DIR}/icons/${size}.png
+                DESTINATION ${PENTAZO_ICON_THEME}/${size}x${size}/apps RENAME ${PENTAZO_APP_ID}.png)
+    endforeach()
+endif()
 
 # The release date as a Debian changelog writes it, "Wed, 16 Dec 2026 00:00:00
 # +0000"; the weekday by Sakamoto's method.
@@ -93,7 +103,7 @@ pentazo_gzip(${docs}/changelog)
 pentazo_document(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${docs}/copyright)
 install(FILES ${docs}/changelog.gz ${docs}/copyright DESTINATION ${PENTAZO_DOC_DIR})
 
-foreach(page ${PENTAZO_PROGRAM} pentazo-replay pentazo-advisor)
+foreach(page ${pentazo_programs})
     set(man_page ${PENTAZO_GENERATED_DIR}/man/${page}.6)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/man/${page}.6.in ${man_page} @ONLY)
     pentazo_gzip(${man_page})

@@ -157,39 +157,45 @@ TEST_F(KeyboardTest, NumberKeysClickTheDiceOnlyWhileTheyCanBeHeld) {
     EXPECT_FALSE(Hold(1)->isChecked()) << "no holds at the scoring step";
 }
 
-// A French (AZERTY) keyboard types the top row's digits with Shift, its
-// keys alone type & é " ' (. These are the events Qt makes of them under X11
-// with the layout "fr", as read from Qt under Xvfb with setxkbmap fr and
-// xdotool (X key codes 10 to 14; the keypad's 3 is 89, with Num Lock on).
-TEST_F(KeyboardTest, DigitsTypedWithShiftOnAFrenchKeyboardHoldTheDice) {
-    struct FrenchKey {
+// The top row's keys 1 to 5 hold their dice by their place, with or without
+// Shift, whatever the layout types on them. A French (AZERTY) keyboard types
+// & é " ' ( on them alone and the digits with Shift; a US one the digits
+// alone and ! @ # $ % with Shift. These are the events Qt makes of them
+// under X11 with the layouts "fr" and "us", as read from Qt under Xvfb with
+// setxkbmap and xdotool (X key codes 10 to 19 for the top row; the keypad's
+// 3 is 89, with Num Lock on).
+TEST_F(KeyboardTest, TheTopRowKeysHoldTheirDiceByPlaceWithOrWithoutShift) {
+    struct LaidOutKey {
         const char* what;
         int key;
         Qt::KeyboardModifiers modifiers;
         const char* text;
         quint32 scanCode;
         quint32 keySym;
-        quint32 nativeModifiers;  // X11's: Shift 1, Control 4, Num Lock 0x10
+        quint32 nativeModifiers;  // X11's: Shift 1, Control 4, Num Lock 0x10, AltGr 0x80
         int die;                  // the die it clicks, 0 for none
     };
-    const FrenchKey keys[] = {
-        {"Shift and the & key: 1", Qt::Key_1, Qt::ShiftModifier, "1", 10, 0x31, 1, 1},
-        {"the & key alone", Qt::Key_Ampersand, Qt::NoModifier, "&", 10, 0x26, 0, 0},
-        {"Shift and the é key: 2", Qt::Key_2, Qt::ShiftModifier, "2", 11, 0x32, 1, 2},
-        {"the é key alone", Qt::Key_Eacute, Qt::NoModifier, "\u00e9", 11, 0xe9, 0, 0},
-        {"Shift and the \" key: 3", Qt::Key_3, Qt::ShiftModifier, "3", 12, 0x33, 1, 3},
-        {"Shift and the ' key: 4", Qt::Key_4, Qt::ShiftModifier, "4", 13, 0x34, 1, 4},
-        {"the ' key alone", Qt::Key_Apostrophe, Qt::NoModifier, "'", 13, 0x27, 0, 0},
-        {"Shift and the ( key: 5", Qt::Key_5, Qt::ShiftModifier, "5", 14, 0x35, 1, 5},
-        {"the ( key alone", Qt::Key_ParenLeft, Qt::NoModifier, "(", 14, 0x28, 0, 0},
+    const LaidOutKey keys[] = {
+        {"French: Shift and the & key: 1", Qt::Key_1, Qt::ShiftModifier, "1", 10, 0x31, 1, 1},
+        {"French: the & key alone", Qt::Key_Ampersand, Qt::NoModifier, "&", 10, 0x26, 0, 1},
+        {"French: Shift and the é key: 2", Qt::Key_2, Qt::ShiftModifier, "2", 11, 0x32, 1, 2},
+        {"French: the é key alone", Qt::Key_Eacute, Qt::NoModifier, "\u00e9", 11, 0xe9, 0, 2},
+        {"French: Shift and the \" key: 3", Qt::Key_3, Qt::ShiftModifier, "3", 12, 0x33, 1, 3},
+        {"French: the ' key alone", Qt::Key_Apostrophe, Qt::NoModifier, "'", 13, 0x27, 0, 4},
+        {"French: the ( key alone", Qt::Key_ParenLeft, Qt::NoModifier, "(", 14, 0x28, 0, 5},
+        {"French: the - key alone, the sixth", Qt::Key_Minus, Qt::NoModifier, "-", 15, 0x2d, 0, 0},
+        {"US: the 1 key alone", Qt::Key_1, Qt::NoModifier, "1", 10, 0x31, 0, 1},
+        {"US: Shift and the 5 key: %", Qt::Key_Percent, Qt::ShiftModifier, "%", 14, 0x25, 1, 5},
+        {"US: the 6 key", Qt::Key_6, Qt::NoModifier, "6", 15, 0x36, 0, 0},
         {"the keypad's 3", Qt::Key_3, Qt::KeypadModifier, "3", 89, 0xffb3, 0x10, 3},
+        {"a key off the top row that types 2", Qt::Key_2, Qt::NoModifier, "2", 24, 0x32, 0, 0},
         {"Ctrl, Shift and the & key", Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier, "\x01", 10, 0x31, 5, 0},
         {"AltGr and the ( key: [", Qt::Key_BracketLeft, Qt::GroupSwitchModifier, "[", 14, 0x5b, 0x80, 0},
     };
     Queue({0, 1, 2, 3, 4});
     Key(Qt::Key_Return);
     std::array<bool, kDiceCount> held{};
-    for (const FrenchKey& k : keys) {
+    for (const LaidOutKey& k : keys) {
         SCOPED_TRACE(k.what);
         for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, k.key, k.modifiers, k.scanCode, k.keySym, k.nativeModifiers,

@@ -18,12 +18,35 @@ namespace {
 // The keypad's keys count as the main keys; any other modifier makes another key.
 bool Plain(const QKeyEvent* key) { return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier; }
 
-// A digit counts however the layout types it: some type the top row's digits
-// with Shift (French, Belgian, Czech), and Qt then gives the digit's key with
-// Shift held. Where Shift on that key types another sign, Qt gives that sign's
-// key instead, which is no digit.
-bool PlainDigit(const QKeyEvent* key) {
-    return (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+// The first of the main block's top row keys (the 1 key, then 2 to 9 and 0)
+// as the platform's native scan code, or 0 where it gives none.
+#if defined(Q_OS_WIN)
+// The keyboard's own scan codes: the 1 key is 0x02, the 0 key 0x0b.
+constexpr quint32 kTopRowFirstCode = 0x02;
+#elif defined(Q_OS_MACOS)
+// Qt gives no scan codes there: the digits count as they are typed.
+constexpr quint32 kTopRowFirstCode = 0;
+#else
+// X11 and Wayland give the XKB key code, the kernel's plus 8: the 1 key is
+// 10, the 0 key 19. A platform without a keyboard (offscreen) gives 0.
+constexpr quint32 kTopRowFirstCode = 10;
+#endif
+
+// The die (1 to 5) a key clicks, or 0. A key of the top row clicks the die
+// of its position, with or without Shift, whatever the layout prints on it:
+// French and Belgian layouts type "&" on the "1 &" key alone and "1" with
+// Shift, others type "1" alone and "!" with Shift; either way it is die 1.
+// The keypad's digits click their dice as well. A key Qt gives no position
+// for (a synthetic one) counts by the digit it types. Any other modifier
+// (Ctrl, Alt, AltGr) makes another key.
+int DieOfKey(const QKeyEvent* key) {
+    if ((key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) return 0;
+    const int k = key->key();
+    const int typed = k >= Qt::Key_1 && k < Qt::Key_1 + kDiceCount ? k - Qt::Key_1 + 1 : 0;
+    const quint32 code = key->nativeScanCode();
+    if ((key->modifiers() & Qt::KeypadModifier) || kTopRowFirstCode == 0 || code == 0) return typed;
+    const bool die = code >= kTopRowFirstCode && code < kTopRowFirstCode + kDiceCount;
+    return die ? static_cast<int>(code - kTopRowFirstCode) + 1 : 0;
 }
 
 bool Present(const QWidget* control) { return control->isEnabled() && !control->isHidden(); }
@@ -133,15 +156,14 @@ bool KeyboardPlay::Key(QObject* watched, QKeyEvent* key) {
 bool KeyboardPlay::WindowKey(QKeyEvent* key) {
     const int k = key->key();
     const bool roll = Plain(key) && (k == Qt::Key_Return || k == Qt::Key_Enter);
-    const bool die = PlainDigit(key) && k >= Qt::Key_1 && k < Qt::Key_1 + kDiceCount;
-    if (!roll && !die) return false;
+    const int number = roll ? 0 : DieOfKey(key);
+    if (!roll && number == 0) return false;
     // A held key repeats; one press is one click.
     if (key->isAutoRepeat()) return true;
     if (roll) {
         controls_.button->click();  // does nothing while the button is disabled
         return true;
     }
-    const int number = k - Qt::Key_1 + 1;
     clickDie_(number);
     // On the hold boxes the focus follows the die, whose box then says what changed.
     QCheckBox* hold = controls_.holds[static_cast<std::size_t>(number - 1)];

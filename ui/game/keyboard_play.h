@@ -33,11 +33,13 @@ struct PlayControls {
 };
 
 // Keys on top of the mouse, changing nothing a mouse player sees or does:
-// Return or Enter clicks Roll/Score, 1 to 5 click the dice, Space on a hold
-// box clicks its die, the arrows move among the hold boxes or among the open
-// selectors (checking the one reached), and Tab walks a ring of the turn
-// label, the enabled hold boxes and the enabled selectors. Message boxes and
-// dialogs keep their own keys, since they are windows of their own.
+// Return or Enter clicks Roll/Score; the keys 1 to 5 of the top row (by their
+// place, with or without Shift, whatever the layout types on them) and of the
+// keypad click the dice; Space on a hold box clicks its die; the arrows move
+// among the hold boxes or among the open selectors (checking the one
+// reached); and Tab walks a ring of the turn label, the enabled hold boxes
+// and the enabled selectors. Message boxes and dialogs keep their own keys,
+// since they are windows of their own.
 //
 // The turn label is the focus's home: a label draws no focus, and keys that
 // it does not take go on to the window. Its accessible name is the news of

@@ -220,9 +220,11 @@ def play(game, trace):
                 first = next(c for c in CATEGORIES if game.has(game.selectors[c], "ENABLED"))
                 game.wait_for(lambda: game.focused() == game.selectors[first],
                               f"turn {turn}: the focus on the first open selector, {first}")
-                if game.selectors[first].get_description() != news:
-                    raise Failed(f"turn {turn}: {first} describes itself as "
-                                 f"{game.selectors[first].get_description()!r}, not as the news")
+                # The news, then the points the dice would score there.
+                described = game.selectors[first].get_description()
+                if not re.fullmatch(re.escape(news) + r" Scores \d+", described):
+                    raise Failed(f"turn {turn}: {first} describes itself as {described!r}, "
+                                 "not as the news and its points")
             if turn == 1 and roll == 1:
                 game.pump(0.3)
                 traced["roll"] = game.events_since(mark)

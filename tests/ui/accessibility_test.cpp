@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <vector>
 
+#include "engine/history_record.h"
 #include "tests/game_of_409.h"
 #include "tests/ui/play_fixture.h"
 #include "ui/game/about_box.h"
@@ -163,6 +164,46 @@ TEST_F(AccessibilityTest, TheBonusShowsJokersAndIsNews) {
     for (int die = 1; die <= kDiceCount; ++die) EXPECT_EQ(NameOf(Die(die)), "Die " + std::to_string(die) + ": joker");
     EXPECT_EQ(NameOf(form.Label1), "Rolled 3, 3, 3, 3, 3. Bonus Pentazo: 100. Select Category.");
     EXPECT_EQ(NameOf(Cell(17)), "Bonus Pentazo: 100");
+    // The one open category, which carries the news, says what the joker
+    // scores there, and scores it.
+    const std::string note = DescriptionOf(Selector(13));
+    ASSERT_EQ(note.rfind("Select Category. Scores "), note.find("Select Category.")) << note;
+    Pick(13);
+    boxes.Answer(QMessageBox::Ok);
+    Click();
+    int chance = 0;
+    while (chance < kHistoryRowCount && !form.History().Cell(0, chance).contains("Chance")) ++chance;
+    EXPECT_EQ(note.substr(note.rfind(' ') + 1), form.History().Cell(1, chance).trimmed().toStdString());
+}
+
+TEST_F(AccessibilityTest, AtTheScoringStepEachOpenSelectorSaysWhatTheDiceWouldScore) {
+    // Three ones, a two and a three.
+    Queue({0, 0, 0, 1, 2}, 3);
+    for (int roll = 0; roll < 2; ++roll) {
+        Click();
+        for (int n = 1; n <= kCategoryCount; ++n) EXPECT_EQ(DescriptionOf(Selector(n)), "") << "roll " << roll + 1;
+    }
+    Click();
+    const char* const kScores[kCategoryCount] = {"3", "2", "3", "0", "0", "0", "8", "0", "0", "0", "0", "0", "8"};
+    // The first open selector has the focus, and the turn's news before its points.
+    EXPECT_EQ(Focus(), Selector(1));
+    EXPECT_EQ(DescriptionOf(Selector(1)), "Rolled 1, 1, 1, 2, 3. Select Category. Scores 3");
+    for (int n = 2; n <= kCategoryCount; ++n) {
+        EXPECT_EQ(DescriptionOf(Selector(n)), std::string("Scores ") + kScores[n - 1]) << kRowNames[n - 1];
+    }
+    Key(Qt::Key_Down);
+    EXPECT_EQ(DescriptionOf(Selector(1)), "Scores 3") << "the news goes with the focus";
+
+    // Scored: nothing until the next scoring step, where the filled row says nothing.
+    Pick(3);
+    Click();
+    for (int n = 1; n <= kCategoryCount; ++n) EXPECT_EQ(DescriptionOf(Selector(n)), "");
+    Queue({5, 5, 5, 5, 4}, 3);
+    for (int roll = 0; roll < 3; ++roll) Click();
+    EXPECT_EQ(DescriptionOf(Selector(3)), "");
+    EXPECT_EQ(DescriptionOf(Selector(6)), "Scores 24");
+    EXPECT_EQ(DescriptionOf(Selector(8)), "Scores 29");
+    EXPECT_EQ(DescriptionOf(Selector(12)), "Scores 0");
 }
 
 // Qt sends accessibility events only while a platform bridge is active: on
@@ -220,7 +261,7 @@ TEST_F(AccessibilityEventsTest, ARollAHoldAndAScoreEachSendOneNewsToTheFocus) {
     EXPECT_EQ(landing.type, QAccessible::Focus);
     EXPECT_EQ(landing.object, Selector(1));
     EXPECT_EQ(landing.name, "Ace");
-    EXPECT_EQ(landing.description, "Rolled 1, 5, 1, 2, 2. Select Category.");
+    EXPECT_EQ(landing.description, "Rolled 1, 5, 1, 2, 2. Select Category. Scores 2");
 
     // A score: one focus move, straight home, where the news already is.
     Key(Qt::Key_Down);

@@ -299,12 +299,12 @@ TEST_F(KeyboardTest, FocusFollowsTheTurnAndIsNeverLeftOnAControlThatWentAway) {
     Queue({0, 1, 2, 3, 4});
     Key(Qt::Key_Return);
     EXPECT_EQ(Focus(), Selector(1)) << "the third roll hid the focused hold box";
-    EXPECT_EQ(Selector(1)->accessibleDescription(), "Rolled 1, 2, 3, 4, 5. Select Category.");
+    EXPECT_EQ(Selector(1)->accessibleDescription(), "Rolled 1, 2, 3, 4, 5. Select Category. Scores 1");
 
     // A declined zero keeps the choice and the focus on it.
     Key(Qt::Key_Down);
     ASSERT_EQ(Focus(), Selector(2));
-    EXPECT_TRUE(Selector(1)->accessibleDescription().isEmpty()) << "the news went with the focus";
+    EXPECT_EQ(Selector(1)->accessibleDescription(), "Scores 1") << "the news went with the focus";
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace pentazo {
 namespace {
@@ -102,9 +103,11 @@ void KeyboardPlay::EndTurn(const QString& news) {
     }
     // The description is set before the focus moves, so that the focus
     // event already carries it.
-    if (newsCarrier_ && newsCarrier_ != *open) newsCarrier_->setAccessibleDescription({});
+    QRadioButton* dropped = newsCarrier_ != *open ? newsCarrier_.data() : nullptr;
     newsCarrier_ = *open;
-    newsCarrier_->setAccessibleDescription(news);
+    news_ = news;
+    if (dropped) Describe(dropped);
+    Describe(newsCarrier_);
     newsCarrier_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -214,8 +217,24 @@ void KeyboardPlay::FocusHome() { controls_.turnLabel->setFocus(Qt::OtherFocusRea
 
 void KeyboardPlay::DropNews(QWidget* old) {
     if (!newsCarrier_ || old != newsCarrier_) return;
-    newsCarrier_->setAccessibleDescription({});
-    newsCarrier_ = nullptr;
+    QRadioButton* dropped = std::exchange(newsCarrier_, nullptr);
+    news_.clear();
+    Describe(dropped);
+}
+
+void KeyboardPlay::SetSelectorNotes(const std::array<QString, kCategoryCount>& notes) {
+    notes_ = notes;
+    for (QRadioButton* selector : controls_.selectors) Describe(selector);
+}
+
+void KeyboardPlay::Describe(QRadioButton* selector) {
+    const auto at = std::find(controls_.selectors.begin(), controls_.selectors.end(), selector);
+    if (at == controls_.selectors.end()) return;
+    const QString& note = notes_[static_cast<std::size_t>(at - controls_.selectors.begin())];
+    QString description = selector == newsCarrier_ ? news_ : QString();
+    if (!note.isEmpty()) description += (description.isEmpty() ? QString() : QStringLiteral(" ")) + note;
+    // Set again unchanged, it would still tell the screen reader of a change.
+    if (selector->accessibleDescription() != description) selector->setAccessibleDescription(description);
 }
 
 }  // namespace pentazo

@@ -62,6 +62,11 @@ public:
     void EndTurn(const QString& news);
     // News that leaves the focus where it is (a die held or let go).
     void Tell(const QString& news);
+    // What each selector says of itself besides its name (at the scoring
+    // step, the points the dice would score in it; else nothing), in
+    // category order. The selector that carries a turn's news says it after
+    // the news.
+    void SetSelectorNotes(const std::array<QString, kCategoryCount>& notes);
     // The window's Tab and Shift+Tab, and where the focus goes when its
     // control is disabled or hidden.
     bool FocusNextPrev(bool next);
@@ -78,10 +83,14 @@ private:
     std::vector<QWidget*> Ring() const;
     void FocusHome();
     void DropNews(QWidget* old);
+    // The selector's note, after the news it carries, if any.
+    void Describe(QRadioButton* selector);
 
     PlayControls controls_;
     std::function<void(int die)> clickDie_;
     QPointer<QRadioButton> newsCarrier_;
+    QString news_;  // what the news carrier carries
+    std::array<QString, kCategoryCount> notes_;
     bool inTurn_ = false;
 };
 

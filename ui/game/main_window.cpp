@@ -155,6 +155,7 @@ void TForm1::Button1Click() {
             engine_.Button1Click();
             news = news_.AfterButton(engine_.State(), Label1->text().toStdString());
         }
+        NoteSelectors();
         focus.news = WithCoachNews(news);
     });
 }
@@ -189,8 +190,20 @@ void TForm1::New1Click() {
             engine_.New1Click();
             news = news_.AfterNewGame(Label1->text().toStdString());
         }
+        NoteSelectors();
         focus.news = WithCoachNews(news);
     });
+}
+
+void TForm1::NoteSelectors() {
+    std::array<QString, kCategoryCount> notes;
+    const GameState& state = engine_.State();
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        if (state.RollStep != kScoringStep || !Selector(category)->isEnabled()) continue;
+        notes[static_cast<std::size_t>(category - 1)] =
+            tr("Scores %n", "what the dice on the table would score in this category", ScoreIfChosen(state, category));
+    }
+    keyboard_->SetSelectorNotes(notes);
 }
 
 void TForm1::History1Click() {

@@ -106,6 +106,9 @@ private:
     void NameDie(int die);
     // The news of a click, ended by the coach's advice while the coach is open.
     QString WithCoachNews(const std::string& news) const;
+    // Each open selector told, at the scoring step, what the dice would score
+    // in it, for a screen reader; nothing at the other steps.
+    void NoteSelectors();
 
     std::unique_ptr<DiceSource> diceSource_;
     GameEngine engine_;

@@ -57,6 +57,14 @@ std::string SpokenPrompt(std::string_view prompt) {
     return spoken;
 }
 
+int ScoreIfChosen(const GameState& state, int category) {
+    static const FaceTextList kNoList;
+    const Hand hand{state.DieFace, state.FaceList ? *state.FaceList : kNoList};
+    const HandScore score =
+        ScoreHand(CategoryTable().at(static_cast<std::size_t>(category - 1)), hand, state.JokerActive);
+    return score.kind == HandScore::Kind::None ? 0 : score.points;
+}
+
 std::string HoldNews(int die, int picture, bool held, std::string_view prompt) {
     return SpokenDie(die, picture, held) + (held ? ". " : ", not held. ") + Sentence(SpokenPrompt(prompt));
 }

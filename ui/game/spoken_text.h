@@ -29,6 +29,11 @@ std::string SpokenHold(int die, std::optional<int> picture);
 // The turn label as said aloud: "Roll #2 of 3" becomes "Roll 2 of 3".
 std::string SpokenPrompt(std::string_view prompt);
 
+// The points the dice on the table would score in `category` (1 to 13) if
+// the player chose it now, as the engine would write them: 0 where they miss
+// its pattern (the zero prompt).
+int ScoreIfChosen(const GameState& state, int category);
+
 // A die held or let go by a click, with what comes next:
 // "Die 1: four, held. Roll 2 of 3." or "Die 1: four, not held. Roll 2 of 3."
 std::string HoldNews(int die, int picture, bool held, std::string_view prompt);

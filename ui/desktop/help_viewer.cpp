@@ -33,19 +33,21 @@ constexpr QSize kNormalSize{800, 600};  // when the window is no longer maximise
 
 // A block of running text, as opposed to a heading or a list entry, is
 // recognised by its length; its font is the page's reading font.
-constexpr int kRunningTextLength = 40;
+constexpr int kRunningTextLength = 80;
 
 std::chrono::milliseconds answerLimit{10000};
 
-// The page's reading font: that of its first paragraph of running text, or
-// the document's own where it has none.
-QFont ReadingFont(const QTextDocument& document) {
+// The width of a character of the page's running text, on average: that of
+// its first paragraph of running text in its font, or the document font's
+// own average where it has none.
+qreal ReadingCharacterWidth(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() < kRunningTextLength) continue;
-        const QTextBlock::iterator first = block.begin();
-        if (!first.atEnd()) return first.fragment().charFormat().font();
+        const QString text = block.text();
+        if (text.size() < kRunningTextLength || block.begin().atEnd()) continue;
+        const QFontMetricsF metrics(block.begin().fragment().charFormat().font());
+        return metrics.horizontalAdvance(text) / text.size();
     }
-    return document.defaultFont();
+    return QFontMetricsF(document.defaultFont()).averageCharWidth();
 }
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
@@ -183,7 +185,7 @@ void HelpWindow::KeepReadableWidth() {
     // to about kReadableCharacters of its reading font, in the middle of the
     // window, the room on either side being the page's own margin.
     QTextDocument* document = browser_->document();
-    const qreal readable = kReadableCharacters * QFontMetricsF(ReadingFont(*document)).averageCharWidth();
+    const qreal readable = kReadableCharacters * ReadingCharacterWidth(*document);
     const qreal side = std::max(document->documentMargin(), (browser_->viewport()->width() - readable) / 2);
     QTextFrame* root = document->rootFrame();
     QTextFrameFormat format = root->frameFormat();

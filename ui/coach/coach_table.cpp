@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "advisor/value_table_file.h"
 
@@ -92,26 +93,44 @@ void CoachTableBuilder::Start(Done done, Failed failed) {
         const std::lock_guard lock(MakeMutex());
         make = MakeOverride() ? MakeOverride() : Make(Solve);
     }
-    worker_ = std::jthread(
-        [this, make = std::move(make), done = std::move(done), failed = std::move(failed)](std::stop_token stop) {
-            LowerThisThreadsPriority();
-            const auto fail = [&](const QString& reason) {
-                QMetaObject::invokeMethod(
-                    this, [failed, reason] { failed(reason); }, Qt::QueuedConnection);
-            };
-            try {
-                auto table = make(stop);
-                if (!table) throw std::runtime_error("no table was made");
-                QMetaObject::invokeMethod(
-                    this, [done, table] { done(table); }, Qt::QueuedConnection);
-            } catch (const TableBuildStopped&) {
-                // The window went away; nobody waits for the table.
-            } catch (const std::exception& error) {
-                fail(QString::fromLocal8Bit(error.what()));
-            } catch (...) {
-                fail(QStringLiteral("an unknown error"));
+    done_ = std::move(done);
+    failed_ = std::move(failed);
+    worker_ = std::jthread([this, make = std::move(make)](std::stop_token stop) {
+        LowerThisThreadsPriority();
+        const auto deliver = [this](Result result) {
+            {
+                const std::lock_guard lock(resultMutex_);
+                result_ = std::move(result);
             }
-        });
+            QMetaObject::invokeMethod(
+                this, [this] { TakeResult(); }, Qt::QueuedConnection);
+        };
+        try {
+            auto table = make(stop);
+            if (!table) throw std::runtime_error("no table was made");
+            deliver({std::move(table), {}});
+        } catch (const TableBuildStopped&) {
+            // The window went away; nobody waits for the table.
+        } catch (const std::exception& error) {
+            deliver({nullptr, QString::fromLocal8Bit(error.what())});
+        } catch (...) {
+            deliver({nullptr, QStringLiteral("an unknown error")});
+        }
+    });
+}
+
+void CoachTableBuilder::TakeResult() {
+    std::optional<Result> result;
+    {
+        const std::lock_guard lock(resultMutex_);
+        result = std::exchange(result_, std::nullopt);
+    }
+    if (!result) return;
+    if (result->table) {
+        done_(std::move(result->table));
+    } else {
+        failed_(result->failure);
+    }
 }
 
 unsigned CoachTableBuilder::WorkerThreads() {

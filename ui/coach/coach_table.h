@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -55,6 +57,22 @@ public:
     static void SetMake(Make make);
 
 private:
+    // What the worker made, or why it failed.
+    struct Result {
+        std::shared_ptr<const ValueTable> table;
+        QString failure;
+    };
+    // On this object's thread: the worker's result, taken and handed on.
+    void TakeResult();
+
+    Done done_;
+    Failed failed_;
+    // The worker leaves its result here under the lock, and only then posts
+    // the call that takes it: the result crosses threads under a lock the
+    // thread sanitizer sees, never inside Qt's queued call, whose hand-off
+    // (a Qt lock) it cannot see.
+    std::mutex resultMutex_;
+    std::optional<Result> result_;
     std::jthread worker_;
 };
 

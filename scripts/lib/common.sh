@@ -93,19 +93,63 @@ PENTAZO_TEST_BUILD_OPTIONS=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_
 PENTAZO_MAIN_BUILD_OPTIONS=("${PENTAZO_TEST_BUILD_OPTIONS[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=ON)
 
-# For a build that checks the code again under a sanitizer: the main build's
-# value table to copy, when it has made one, so that the table is not solved
-# once more by the slow instrumented solver at build time (the advisor's
-# tests still solve it there and compare); otherwise the build makes its own.
+# The game alone, as scripts/run and scripts/screenshot build it: in a folder
+# of its own, without the tests, so that it never reconfigures the test
+# run's build/ (nor the test run it), whichever runs first. Compiled as the
+# main build is, but a warning does not keep a player from the game.
+PENTAZO_GAME_BUILD_DIR=build-game
+PENTAZO_GAME_BUILD_OPTIONS=(-G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0
+    -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DPENTAZO_BUILD_UI=ON -DPENTAZO_BUILD_TESTS=OFF
+    -DPENTAZO_BUILD_BENCH=OFF)
+
+# For a build that checks the code again under a sanitizer: the value table
+# the main build (or else the game's build) has made, to copy, so that the
+# table is not solved once more by the slow instrumented solver at build time
+# (the advisor's tests still solve it there and compare); otherwise the build
+# makes its own.
 pentazo_value_table_option() {
-    local table=$PENTAZO_ROOT/build/bin/pentazo-values.bin
-    if [ -f "$table" ]; then echo "-DPENTAZO_VALUE_TABLE_FROM=$table"; else echo "-DPENTAZO_VALUE_TABLE_FROM="; fi
+    local table
+    for table in "$PENTAZO_ROOT/build/bin/pentazo-values.bin" "$PENTAZO_ROOT/$PENTAZO_GAME_BUILD_DIR/bin/pentazo-values.bin"; do
+        if [ -f "$table" ]; then
+            echo "-DPENTAZO_VALUE_TABLE_FROM=$table"
+            return 0
+        fi
+    done
+    echo "-DPENTAZO_VALUE_TABLE_FROM="
 }
 
-# Configures build/ unless it is there already.
+# Whether the build folder DIR is configured, with every -DNAME=VALUE of the
+# options that follow as its cache holds it.
+pentazo_configured_as() {
+    local dir=$1 option name value cached
+    shift
+    [ -f "$dir/build.ninja" ] && [ -f "$dir/CMakeCache.txt" ] || return 1
+    for option in "$@"; do
+        [[ $option == -D* ]] || continue
+        name=${option#-D}
+        value=${name#*=}
+        name=${name%%=*}
+        name=${name%%:*}
+        cached=$(sed -n "s/^${name}:[A-Z]*=//p" "$dir/CMakeCache.txt")
+        [ "$cached" = "$value" ] || return 1
+    done
+}
+
+# Configures build/ as the main build, unless it is so already: a folder
+# left by something else (an older scripts/run, a build by hand without the
+# tests) is configured again, with its own options.
 pentazo_configure_main_build() {
-    [ -f "$PENTAZO_ROOT/build/build.ninja" ] && return 0
+    pentazo_configured_as "$PENTAZO_ROOT/build" "${PENTAZO_MAIN_BUILD_OPTIONS[@]}" && return 0
     cmake -S "$PENTAZO_ROOT" -B "$PENTAZO_ROOT/build" "${PENTAZO_MAIN_BUILD_OPTIONS[@]}"
+}
+
+# Configures the game's own build folder (PENTAZO_GAME_BUILD_DIR), unless it
+# is so already.
+pentazo_configure_game_build() {
+    local dir=$PENTAZO_ROOT/$PENTAZO_GAME_BUILD_DIR
+    pentazo_configured_as "$dir" "${PENTAZO_GAME_BUILD_OPTIONS[@]}" && return 0
+    cmake -S "$PENTAZO_ROOT" -B "$dir" "${PENTAZO_GAME_BUILD_OPTIONS[@]}"
 }
 
 # Runs a command and says how long it took, in wall time and in CPU time

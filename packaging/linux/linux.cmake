@@ -12,10 +12,13 @@ if(TARGET ${PENTAZO_PROGRAM})
 endif()
 install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_INSTALL_GAMESDIR})
 
-# Help looks for its page by bare name in the working directory first, then
-# here, seen from the program's folder as ../share/halvorn-pentazo (ui/
-# help_file.cpp); the desktop entry also starts the program in this folder.
+# Help looks for its page by bare name here first, seen from the program's
+# folder as ../share/halvorn-pentazo (ui/desktop/help_file.cpp), then beside
+# the program, and last in the working directory; the desktop entry also
+# starts the program in this folder. The page's pictures go beside it.
 install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
+list(TRANSFORM PENTAZO_HELP_PICTURES PREPEND ${PROJECT_SOURCE_DIR}/help/ OUTPUT_VARIABLE pentazo_help_pictures)
+install(FILES ${pentazo_help_pictures} DESTINATION ${PENTAZO_DATA_DIR})
 # The coach's value table, read from the same folder (advisor/value_table_file.cpp).
 if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${PENTAZO_DATA_DIR})

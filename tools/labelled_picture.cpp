@@ -42,8 +42,9 @@ std::vector<PlacedName> PlaceNames(const std::vector<PicturePart>& parts, Pictur
         const QRect text = metrics.boundingRect(QRect(0, 0, kNameWidth, 1000), Qt::TextWordWrap, part.name);
         names.push_back({&part, QRect(0, 0, text.width(), text.height())});
     }
-    std::sort(names.begin(), names.end(),
-              [](const PlacedName& a, const PlacedName& b) { return a.part->area.center().y() < b.part->area.center().y(); });
+    std::sort(names.begin(), names.end(), [](const PlacedName& a, const PlacedName& b) {
+        return a.part->area.center().y() < b.part->area.center().y();
+    });
     int free = 0;
     for (PlacedName& name : names) {
         const int wanted = kPad + name.part->area.center().y() - name.box.height() / 2;

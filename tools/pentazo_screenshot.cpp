@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saves a picture of the main window in the middle of a turn, for the README;
-// with --coach, the game with its coach beside it, under a dark palette with --dark.
+// Saves the pictures of the program for the README and the help page, drawn by
+// the program itself without a display: the main window in the middle of a
+// turn; with --coach, the game with its coach beside it, under a dark palette
+// with --dark; with --help-pictures, the help page's pictures into a folder.
 // Usage: pentazo-screenshot [--coach [--dark]] OUTPUT.png
+//        pentazo-screenshot --help-pictures FOLDER
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -10,12 +15,20 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
+#include "advisor/player.h"
+#include "advisor/position.h"
+#include "engine/game_engine.h"
+#include "headless/headless_window.h"
 #include "headless/scripted_dice.h"
+#include "tools/labelled_picture.h"
 #include "ui/coach/coach_window.h"
 #include "ui/desktop/application.h"
+#include "ui/game/history_window.h"
 #include "ui/game/main_window.h"
 
+namespace pentazo {
 namespace {
 
 // A dark desktop palette, as a dark theme gives the coach, which follows the desktop.
@@ -36,50 +49,121 @@ QPalette DarkPalette() {
     return dark;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bool coach = false;
-    bool dark = false;
-    const char* output = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--coach") == 0) {
-            coach = true;
-        } else if (std::strcmp(argv[i], "--dark") == 0) {
-            dark = true;
-        } else if (!output) {
-            output = argv[i];
-        } else {
-            output = nullptr;
-            break;
-        }
-    }
-    if (!output || (dark && !coach)) {
-        std::fprintf(stderr, "usage: %s [--coach [--dark]] OUTPUT.png\n", argv[0]);
-        return 2;
-    }
-    pentazo::Application app(argc, argv);
-    if (dark) QApplication::setPalette(DarkPalette());
-    auto dice = std::make_unique<pentazo::ScriptedDice>();
+// The first roll of every picture: a five, a three, a five, a one and a six.
+std::unique_ptr<ScriptedDice> PictureDice() {
+    auto dice = std::make_unique<ScriptedDice>();
     dice->Queue({4, 2, 4, 0, 5});
     dice->Queue({4, 4, 4, 3, 4});
-    pentazo::TForm1 window(std::move(dice));
-    window.show();
-    if (coach) window.Coach1->trigger();
+    return dice;
+}
 
-    // Two rolls with the fives held, and a few categories already scored.
+// Two rolls with the fives held, and a few categories already scored.
+void PlayToThirdRoll(TForm1& window) {
     window.Button1Click();
     for (int die : {1, 3}) window.ImageClick(die);
     window.Button1Click();
     for (const auto& [cell, text] : {std::pair{3, "9"}, {5, "15"}, {9, "25"}, {13, "22"}})
         window.SetCellText(cell, text);
-
     // The layouts settle on the events the clicks left.
     QCoreApplication::processEvents();
+}
+
+QRect AreaOf(const QWidget& window, const QWidget* from, const QWidget* to = nullptr) {
+    const QRect first(from->mapTo(&window, QPoint(0, 0)), from->size());
+    if (!to) return first;
+    return first.united(QRect(to->mapTo(&window, QPoint(0, 0)), to->size()));
+}
+
+// The main window in mid-turn with the names the help page gives its parts.
+QImage WindowParts() {
+    TForm1 window(PictureDice());
+    window.show();
+    PlayToThirdRoll(window);
+    using Side = PicturePart::Side;
+    using Mark = PicturePart::Mark;
+    const auto name = [](const char* text) { return QCoreApplication::translate("HelpPictures", text); };
+    const QRect menus = AreaOf(window, window.menuBar()).adjusted(3, 0, 0, 0);
+    const std::vector<PicturePart> parts = {
+        {name("Menus"), QRect(menus.topLeft(), QSize(40, menus.height())), Side::Left},
+        {name("Dice"), AreaOf(window, window.Image1), Side::Left},
+        {name("Hold boxes"), AreaOf(window, window.CheckBox1), Side::Left},
+        {name("Prompt"), AreaOf(window, window.Label1), Side::Left},
+        {name("Upper section:\nAce to Six"), AreaOf(window, window.RadioButton1, window.StaticText6), Side::Left,
+         Mark::Bracket},
+        {name("Upper Total\nand Bonus"), AreaOf(window, window.Label2, window.StaticText15), Side::Left, Mark::Bracket},
+        {name("Roll/Score button"), AreaOf(window, window.Button1), Side::Right},
+        {name("Score boxes"), AreaOf(window, window.StaticText7), Side::Right},
+        {name("Lower section:\n3 of a Kind to Chance"), AreaOf(window, window.RadioButton7, window.StaticText13),
+         Side::Right, Mark::Bracket},
+        {name("Bonus Pentazo"), AreaOf(window, window.StaticText17), Side::Right},
+        {name("Game Total"), AreaOf(window, window.StaticText16), Side::Right},
+    };
+    return LabelledPicture(window.grab().toImage(), parts);
+}
+
+// The coach before the second roll, the two fives held: every hold ranked,
+// the player's own among them.
+QImage CoachAlone() {
+    TForm1 window(PictureDice());
+    window.show();
+    window.Coach1->trigger();
+    window.Button1Click();
+    for (int die : {1, 3}) window.ImageClick(die);
+    QCoreApplication::processEvents();
+    return window.findChild<TForm5*>()->grab().toImage();
+}
+
+// Games played through the engine by a player who takes the best score of
+// the turn in hand, written into the window's history as the game writes it.
+void PlayGamesInto(TForm1& window, int games, std::uint64_t seed) {
+    HeadlessWindow played;
+    played.recordBoxes = false;
+    RandomDiceSource dice(seed);
+    GameEngine engine(played, dice);
+    AdvisedPlayer player(NoFuture());
+    for (int turn = 0; turn < games * kCategoryCount; ++turn) {
+        engine.Button1Click();
+        for (int hold = 0; hold < 2; ++hold) {
+            const HoldSet wanted = player.Holds(ReadPosition(engine.State(), played));
+            for (int die = 1; die <= kDiceCount; ++die) {
+                if (played.HoldChecked(die) != wanted[static_cast<std::size_t>(die - 1)]) engine.ImageClick(die);
+            }
+            engine.Button1Click();
+        }
+        played.PickSelector(static_cast<int>(player.Choose(ReadPosition(engine.State(), played))));
+        engine.Button1Click();
+    }
+    window.SetHistoryColCount(played.historyColCount);
+    for (const auto& [column, rows] : played.history) {
+        if (column == 0) continue;
+        for (int row = 0; row < kHistoryRowCount; ++row) window.SetHistoryCell(column, row, rows[row]);
+    }
+}
+
+QImage HistoryWithGames() {
+    TForm1 window(std::make_unique<ScriptedDice>());
+    PlayGamesInto(window, 3, 20261216);
+    window.History1Click();
+    QCoreApplication::processEvents();
+    return window.History().grab().toImage();
+}
+
+bool Save(const QImage& picture, const QString& path) {
+    if (picture.save(path)) return true;
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    return false;
+}
+
+// The game in mid-turn, alone or with its coach beside it.
+QImage GameInMidTurn(bool coach) {
+    TForm1 window(PictureDice());
+    window.show();
+    if (coach) window.Coach1->trigger();
+    PlayToThirdRoll(window);
     QPixmap picture = window.grab();
     if (coach) {
         // The two windows side by side, as they open on a desktop.
-        const QPixmap advice = window.findChild<pentazo::TForm5*>()->grab();
+        const QPixmap advice = window.findChild<TForm5*>()->grab();
         constexpr int kGap = 8;
         QPixmap both(picture.width() + kGap + advice.width(), std::max(picture.height(), advice.height()));
         both.fill(Qt::transparent);
@@ -89,9 +173,44 @@ int main(int argc, char** argv) {
         painter.end();
         picture = both;
     }
-    if (!picture.save(QString::fromLocal8Bit(output))) {
-        std::fprintf(stderr, "could not write %s\n", output);
-        return 1;
+    return picture.toImage();
+}
+
+}  // namespace
+}  // namespace pentazo
+
+int main(int argc, char** argv) {
+    bool coach = false;
+    bool dark = false;
+    bool helpPictures = false;
+    const char* output = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--coach") == 0) {
+            coach = true;
+        } else if (std::strcmp(argv[i], "--dark") == 0) {
+            dark = true;
+        } else if (std::strcmp(argv[i], "--help-pictures") == 0) {
+            helpPictures = true;
+        } else if (!output) {
+            output = argv[i];
+        } else {
+            output = nullptr;
+            break;
+        }
     }
-    return 0;
+    if (!output || (dark && !coach) || (helpPictures && coach)) {
+        std::fprintf(stderr, "usage: %s [--coach [--dark]] OUTPUT.png\n       %s --help-pictures FOLDER\n", argv[0],
+                     argv[0]);
+        return 2;
+    }
+    pentazo::Application app(argc, argv);
+    if (helpPictures) {
+        const QDir folder(QString::fromLocal8Bit(output));
+        const bool saved = pentazo::Save(pentazo::WindowParts(), folder.filePath("Pentazo-window.png")) &&
+                           pentazo::Save(pentazo::CoachAlone(), folder.filePath("Pentazo-coach.png")) &&
+                           pentazo::Save(pentazo::HistoryWithGames(), folder.filePath("Pentazo-history.png"));
+        return saved ? 0 : 1;
+    }
+    if (dark) QApplication::setPalette(pentazo::DarkPalette());
+    return pentazo::Save(pentazo::GameInMidTurn(coach), QString::fromLocal8Bit(output)) ? 0 : 1;
 }

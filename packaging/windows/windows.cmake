@@ -22,8 +22,8 @@ if(TARGET pentazo_value_table)
 endif()
 
 # Help looks for its page in the data folder, the program's own here, before
-# the working folder. The compiled help is built from the help page, its contents
-# and its index with an HTML Help compiler: Microsoft's HTML Help Workshop on
+# the working folder. The compiled help is built from the help page, its pictures,
+# its contents and its index with an HTML Help compiler: Microsoft's HTML Help Workshop on
 # Windows, or chmcmd (Free Pascal) on any system. A Pentazo.chm put into help/
 # by hand is taken as it is.
 set(pentazo_chm ${PROJECT_SOURCE_DIR}/help/Pentazo.chm)
@@ -32,13 +32,14 @@ if(NOT EXISTS ${pentazo_chm})
     if(PENTAZO_HHC)
         set(pentazo_chm ${CMAKE_CURRENT_BINARY_DIR}/help/Pentazo.chm)
         set(pentazo_help ${PROJECT_SOURCE_DIR}/help/Pentazo)
+        list(TRANSFORM PENTAZO_HELP_PICTURES PREPEND ${PROJECT_SOURCE_DIR}/help/ OUTPUT_VARIABLE pentazo_help_pictures)
         add_custom_command(OUTPUT ${pentazo_chm}
             COMMAND ${CMAKE_COMMAND} -DCOMPILER=${PENTAZO_HHC} -DPROJECT_FILE=${pentazo_help}.hhp
                     -DPAGE=${pentazo_help}.html -DCONTENTS=${pentazo_help}.hhc -DINDEX=${pentazo_help}.hhk
                     -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/help
                     -P ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
             DEPENDS ${pentazo_help}.hhp ${pentazo_help}.html ${pentazo_help}.hhc ${pentazo_help}.hhk
-                    ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
+                    ${pentazo_help_pictures} ${CMAKE_CURRENT_LIST_DIR}/compile_help.cmake
             VERBATIM)
         add_custom_target(pentazo_chm ALL DEPENDS ${pentazo_chm})
     endif()

@@ -14,6 +14,7 @@ check needs is missing, which the test runner reports as skipped.
 
 import configparser
 import gzip
+import html.parser
 import os
 import re
 import pathlib
@@ -166,13 +167,32 @@ def check_desktop_entry(stage_dir):
         raise CheckFailed(f"Exec={entry['Exec']} is not an installed program")
     # The entry starts the program in its data folder, where it finds its help
     # page and the coach's table first (packaging/data_places.h).
-    if not (inside(root, entry["Path"]) / HELP_FILE).is_file():
+    page = inside(root, entry["Path"]) / HELP_FILE
+    if not page.is_file():
         raise CheckFailed(f"{HELP_FILE} is not in Path={entry['Path']}")
+    # The page names its pictures relative to itself.
+    shows = PagePictures()
+    shows.feed(page.read_text(encoding="utf-8"))
+    missing = [picture for picture in shows.pictures if not (page.parent / picture).is_file()]
+    if missing:
+        raise CheckFailed(f"{HELP_FILE} shows {missing}, which are not beside it in Path={entry['Path']}")
     # The coach's table, beside the help page, where the program looks for it.
     if not (inside(root, entry["Path"]) / TABLE_FILE).is_file():
         raise CheckFailed(f"{TABLE_FILE} is not in Path={entry['Path']}")
     if not (root / f"usr/share/icons/hicolor/scalable/apps/{entry['Icon']}.svg").is_file():
         raise CheckFailed(f"Icon={entry['Icon']} is not in the hicolor theme")
+
+
+class PagePictures(html.parser.HTMLParser):
+    """The pictures a page shows, as it names them."""
+
+    def __init__(self):
+        super().__init__()
+        self.pictures = []
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "img":
+            self.pictures.append(dict(attrs).get("src") or "")
 
 
 def png_size(path):

@@ -8,9 +8,11 @@
 - every entry of the contents (Pentazo.hhc) and of the index (Pentazo.hhk)
   leads to an anchor that the page Pentazo.html has, and every section of the
   page (each h2 and h3 with an id) is in the contents;
-- the .chm holds the page, the contents and the index, both also in their
-  binary forms (#TOCIDX; $WWKeywordLinks/), and the full-text search index
-  ($FIftiMain), read from its own directory.
+- every picture the page shows lies beside it and is among the project's
+  files;
+- the .chm holds the page, its pictures, the contents and the index, both
+  also in their binary forms (#TOCIDX; $WWKeywordLinks/), and the full-text
+  search index ($FIftiMain), read from its own directory.
 
     check_windows_help.py HELP_FOLDER [Pentazo.chm]
 
@@ -37,11 +39,12 @@ def fail(message):
 
 
 class Anchors(html.parser.HTMLParser):
-    """The ids of a page's elements, and of its h2 and h3 sections in order."""
+    """The ids of a page's elements, of its h2 and h3 sections in order, and
+    the pictures it shows."""
 
     def __init__(self):
         super().__init__()
-        self.ids, self.sections = set(), []
+        self.ids, self.sections, self.pictures = set(), [], []
 
     def handle_starttag(self, tag, attrs):
         element_id = dict(attrs).get("id")
@@ -49,6 +52,8 @@ class Anchors(html.parser.HTMLParser):
             self.ids.add(element_id)
             if tag in ("h2", "h3"):
                 self.sections.append(element_id)
+        if tag == "img":
+            self.pictures.append(dict(attrs).get("src") or "")
 
 
 class Sitemap(html.parser.HTMLParser):
@@ -70,14 +75,17 @@ def parse(parser, path):
 
 
 def project_sections(project):
-    """The project's [OPTIONS] (with lower-case keys) and [WINDOWS]."""
-    sections, section = {"OPTIONS": {}, "WINDOWS": {}}, None
+    """The project's [OPTIONS] (with lower-case keys), [WINDOWS] and the list
+    of [FILES]."""
+    sections, section = {"OPTIONS": {}, "WINDOWS": {}, "FILES": []}, None
     for line in project.read_text(encoding="utf-8").splitlines():
         line = line.strip()
         if not line or line.startswith(";"):
             continue
         if line.startswith("["):
             section = line.strip("[]")
+        elif section == "FILES":
+            sections[section].append(line)
         elif section in sections and "=" in line:
             key, value = line.split("=", 1)
             sections[section][key.strip().lower() if section == "OPTIONS" else key.strip()] = value.strip()
@@ -110,6 +118,11 @@ def check_sources(folder):
             fail(f"Pentazo.hhp: {key} is {options.get(key)!r}, not {value!r}")
     check_window(sections["WINDOWS"], options.get("default window", ""))
     page = parse(Anchors(), folder / PAGE)
+    for picture in page.pictures:
+        if not (folder / picture).is_file():
+            fail(f"{PAGE} shows {picture!r}, which is not beside it")
+        if picture not in sections["FILES"]:
+            fail(f"{PAGE} shows {picture}, which Pentazo.hhp does not list among its files")
     for sitemap in ("Pentazo.hhc", "Pentazo.hhk"):
         targets = parse(Sitemap(), folder / sitemap).targets
         if not targets:
@@ -124,7 +137,7 @@ def check_sources(folder):
             if missing:
                 fail(f"the sections {missing} of {PAGE} are not in the contents")
             contents, sections = len(targets), len(page.sections)
-    return contents, sections, len(parse(Sitemap(), folder / "Pentazo.hhk").targets)
+    return contents, sections, len(parse(Sitemap(), folder / "Pentazo.hhk").targets), page.pictures
 
 
 def encoded_int(data, at):
@@ -166,11 +179,12 @@ def chm_names(chm):
     return names
 
 
-def check_chm(chm):
+def check_chm(chm, pictures):
     names = set(chm_names(chm))
     wanted = {f"/{PAGE}": "the page", "/Pentazo.hhc": "the contents", "/#TOCIDX": "the binary contents",
               "/Pentazo.hhk": "the index", "/$WWKeywordLinks/BTree": "the binary index",
               "/$FIftiMain": "the full-text search index", "/#WINDOWS": "the viewer's window"}
+    wanted.update({f"/{picture}": "the page's picture" for picture in pictures})
     missing = [f"{what} ({name})" for name, what in wanted.items() if name not in names]
     if missing:
         fail(f"{chm.name} lacks {', '.join(missing)}")
@@ -185,7 +199,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     folder = pathlib.Path(argv[1])
-    contents, sections, index = check_sources(folder)
+    contents, sections, index, pictures = check_sources(folder)
     with tempfile.TemporaryDirectory() as work:
         if len(argv) == 3:
             chm = pathlib.Path(argv[2])
@@ -194,13 +208,13 @@ def main(argv):
             if not compiler:
                 print("skipped: chmcmd not installed")
                 return SKIP
-            for name in ("Pentazo.hhp", "Pentazo.hhc", "Pentazo.hhk", PAGE):
+            for name in ("Pentazo.hhp", "Pentazo.hhc", "Pentazo.hhk", PAGE, *pictures):
                 shutil.copy(folder / name, work)
             subprocess.run([compiler, "Pentazo.hhp"], cwd=work, check=True, capture_output=True)
             chm = pathlib.Path(work) / "Pentazo.chm"
-        found = check_chm(chm)
+        found = check_chm(chm, pictures)
     print(f"{chm.name}: contents of {contents} entries covering the page's {sections} sections, an index of "
-          f"{index} terms, and {', '.join(found)}")
+          f"{index} terms, {len(pictures)} pictures, and {', '.join(found)}")
     return 0
 
 

@@ -7,14 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <chrono>
 #include <memory>
 
@@ -308,6 +311,29 @@ TEST_F(SlowDesktopTest, ADesktopThatDoesNotAnswerGetsThePageInTheOwnWindowOnce) 
               QUrl::fromLocalFile(QDir::cleanPath(folder.filePath("Pentazo.html"))));
     EXPECT_EQ(form.findChildren<HelpWindow*>().size(), 1);
     EXPECT_TRUE(boxes.Take().empty());
+}
+
+// The game's own page, which the build puts beside the programs as beside the
+// game: every picture it shows is found relative to the page and is a picture.
+TEST(HelpPageTest, ShowsEveryPictureOfTheGamesPage) {
+    const QString page = QDir(QCoreApplication::applicationDirPath()).filePath("Pentazo.html");
+    ASSERT_TRUE(QFile::exists(page)) << "the build puts the help page beside the programs";
+    HelpWindow window;
+    window.Show(page);
+    QTextBrowser* browser = window.Browser();
+    QStringList pictures;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            if (format.isImageFormat()) pictures << format.toImageFormat().name();
+        }
+    }
+    EXPECT_FALSE(pictures.isEmpty()) << "the page shows the program";
+    for (const QString& picture : pictures) {
+        SCOPED_TRACE(picture.toStdString());
+        const QVariant data = browser->loadResource(QTextDocument::ImageResource, QUrl(picture));
+        EXPECT_FALSE(QImage::fromData(data.toByteArray()).isNull()) << "found beside the page, and a picture";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace pentazo {
 namespace {
@@ -16,19 +17,27 @@ constexpr const char* kInstalledData = "../share/halvorn-pentazo";
 
 }  // namespace
 
-QString FindHelpFile(const QString& name, const QString& programFolder) {
+QString LocalHelpName(const QString& name, const QString& language) {
+    if (language.isEmpty()) return name;
+    const QFileInfo file(name);
+    const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
+    return file.completeBaseName() + '_' + language + suffix;
+}
+
+QString FindHelpFile(const QString& name, const QString& programFolder, const QString& language) {
     const QDir program(programFolder);
     // The installation's own page comes first: a page can carry script, and a
     // file of the same name that happens to lie in the working folder (a
     // downloads folder, say) must not decide what opens.
-    const QString places[] = {
-        program.filePath(QString(kInstalledData) + '/' + name),
-        program.filePath(name),
-        QDir::current().filePath(name),
-    };
-    for (const QString& place : places) {
-        const QFileInfo page(place);
-        if (page.isFile()) return QDir::cleanPath(page.absoluteFilePath());
+    const QDir places[] = {QDir(program.filePath(kInstalledData)), program, QDir::current()};
+    // In each place the player's language first, then English.
+    QStringList names{name};
+    if (!language.isEmpty()) names.prepend(LocalHelpName(name, language));
+    for (const QDir& place : places) {
+        for (const QString& candidate : names) {
+            const QFileInfo page(place.filePath(candidate));
+            if (page.isFile()) return QDir::cleanPath(page.absoluteFilePath());
+        }
     }
     return {};
 }

@@ -65,7 +65,7 @@ bool ShowsWebPages(const QString& name) {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this)) {
-    setWindowTitle("Pentazo Help");
+    setWindowTitle(tr("Pentazo Help"));
     setObjectName("HelpWindow");
     // The page is drawn for a white page, as a browser shows it.
     UseClassicPalette(this);
@@ -73,7 +73,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window), browser_(ne
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
     browser_->setObjectName("HelpPage");
-    browser_->setAccessibleName("Pentazo Help");
+    browser_->setAccessibleName(tr("Pentazo Help"));
     // Web addresses go to the desktop; the page's own links stay here.
     browser_->setOpenExternalLinks(true);
     resize(kNormalSize);

@@ -11,6 +11,7 @@
 #include "ui/desktop/classic_look.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/window_role.h"
+#include "ui/game/engine_text.h"
 
 namespace pentazo {
 namespace {
@@ -46,7 +47,7 @@ TForm4::TForm4(QWidget* parent)
     rows->setDefaultAlignment(kCellAlignment);
     rows->setSectionsClickable(false);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->setAccessibleName("Game history");
+    StringGrid1->setAccessibleName(tr("Game history"));
     FormCreate();
     NameGameColumns();
 }
@@ -54,7 +55,7 @@ TForm4::TForm4(QWidget* parent)
 void TForm4::FormCreate() {
     StringGrid1->verticalHeader()->setFixedWidth(kHistoryHeaderColumnWidth);
     for (int row = 0; row < kHistoryRowCount; ++row) {
-        SetCell(0, row, QString::fromUtf8(kHistoryRows[static_cast<std::size_t>(row)].header));
+        SetCell(0, row, HistoryRowName(row));
     }
 }
 
@@ -68,7 +69,7 @@ void TForm4::SetColCount(int count) {
 void TForm4::NameGameColumns() {
     for (int column = 1; column < ColCount(); ++column) {
         if (StringGrid1->horizontalHeaderItem(column - 1) == nullptr) {
-            StringGrid1->setHorizontalHeaderItem(column - 1, new QTableWidgetItem(QString("Game %1").arg(column)));
+            StringGrid1->setHorizontalHeaderItem(column - 1, new QTableWidgetItem(tr("Game %1").arg(column)));
         }
     }
 }

@@ -39,27 +39,50 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 // "Select Category" ends without a full stop of its own; every news does.
 std::string Sentence(std::string_view text) { return std::string(text) + "."; }
 
-}  // namespace
-
-std::string SpokenCell(int cell, std::string_view text) {
+// What is said, as Qt's texts; the functions below give it as UTF-8.
+QString CellSaid(int cell, std::string_view text) {
     //: A cell of the score sheet: %1 is its row, %2 its number or the word for an empty cell.
-    return Spoken::tr("%1: %2").arg(CellTitle(cell), text.empty() ? Spoken::tr("open") : Text(text)).toStdString();
+    return Spoken::tr("%1: %2").arg(CellTitle(cell), text.empty() ? Spoken::tr("open") : Text(text));
 }
 
-std::string SpokenDie(int die, std::optional<int> picture, bool held) {
+QString DieSaid(int die, std::optional<int> picture, bool held) {
     //: %1 is the die's number, 1 to 5; %2 what it shows.
-    const QString spoken =
+    const QString said =
         Spoken::tr("Die %1: %2").arg(QString::number(die), picture ? PictureWord(*picture) : Spoken::tr("blank"));
     //: %1 is a die as said aloud ("Die 2: five").
-    return (picture && held ? Spoken::tr("%1, held").arg(spoken) : spoken).toStdString();
+    return picture && held ? Spoken::tr("%1, held").arg(said) : said;
 }
 
-std::string SpokenHold(int die, std::optional<int> picture) {
+QString HoldSaid(int die, std::optional<int> picture) {
     //: The hold box under die %1.
-    if (!picture) return Spoken::tr("Hold die %1").arg(die).toStdString();
+    if (!picture) return Spoken::tr("Hold die %1").arg(die);
     //: The hold box under die %1, which shows %2.
-    return Spoken::tr("Hold die %1: %2").arg(QString::number(die), PictureWord(*picture)).toStdString();
+    return Spoken::tr("Hold die %1: %2").arg(QString::number(die), PictureWord(*picture));
 }
+
+QString HoldChangeSaid(int die, int picture, bool held) {
+    //: %1 is a die as said aloud ("Die 2: five").
+    return held ? DieSaid(die, picture, true) : Spoken::tr("%1, not held").arg(DieSaid(die, picture, false));
+}
+
+QString RollSaid(const GameState& state) {
+    QStringList faces;
+    for (int face : state.DieFace) faces << QString::number(face + 1);
+    //: %1 lists the five dice's points, as "4, 5, 5, 4, 5".
+    return Spoken::tr("Rolled %1.").arg(faces.join(", "));
+}
+
+QString NewGameSaid() { return Spoken::tr("New game."); }
+
+}  // namespace
+
+std::string SpokenCell(int cell, std::string_view text) { return CellSaid(cell, text).toStdString(); }
+
+std::string SpokenDie(int die, std::optional<int> picture, bool held) {
+    return DieSaid(die, picture, held).toStdString();
+}
+
+std::string SpokenHold(int die, std::optional<int> picture) { return HoldSaid(die, picture).toStdString(); }
 
 std::string SpokenPrompt(std::string_view prompt) {
     std::string spoken;
@@ -70,10 +93,7 @@ std::string SpokenPrompt(std::string_view prompt) {
 }
 
 std::string HoldNews(int die, int picture, bool held, std::string_view prompt) {
-    //: %1 is a die as said aloud ("Die 2: five").
-    const std::string hold = held ? SpokenDie(die, picture, true)
-                                  : Spoken::tr("%1, not held").arg(Text(SpokenDie(die, picture, false))).toStdString();
-    return Sentence(hold) + " " + Sentence(SpokenPrompt(prompt));
+    return Sentence(HoldChangeSaid(die, picture, held).toStdString()) + " " + Sentence(SpokenPrompt(prompt));
 }
 
 void TurnNews::Begin(const GameState& state) {
@@ -95,19 +115,16 @@ std::string TurnNews::AfterButton(const GameState& now, std::string_view prompt)
 
     std::string news;
     if (rolled) {
-        QStringList faces;
-        for (int face : now.DieFace) faces << QString::number(face + 1);
-        //: %1 lists the five dice's points, as "4, 5, 5, 4, 5".
-        news = Spoken::tr("Rolled %1.").arg(faces.join(", ")).toStdString() + " ";
+        news = RollSaid(now).toStdString() + " ";
     }
     for (const std::string& cell : cells_) news += Sentence(cell) + " ";
-    if (now.GameNumber != before_.GameNumber) news += Spoken::tr("New game.").toStdString() + " ";
+    if (now.GameNumber != before_.GameNumber) news += NewGameSaid().toStdString() + " ";
     return news + Sentence(SpokenPrompt(prompt));
 }
 
 std::string TurnNews::AfterNewGame(std::string_view prompt) const {
     if (!promptWritten_) return {};
-    return Spoken::tr("New game.").toStdString() + " " + Sentence(SpokenPrompt(prompt));
+    return NewGameSaid().toStdString() + " " + Sentence(SpokenPrompt(prompt));
 }
 
 }  // namespace pentazo

@@ -16,6 +16,11 @@ install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_INSTALL_GAMESD
 # here, seen from the program's folder as ../share/halvorn-pentazo (ui/
 # help_file.cpp); the desktop entry also starts the program in this folder.
 install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
+# The catalogues of the program's languages, found from the program's folder as
+# ../share/halvorn-pentazo/translations (ui/desktop/translations.cpp).
+if(PENTAZO_CATALOGUES)
+    install(FILES ${PENTAZO_CATALOGUES} DESTINATION ${PENTAZO_DATA_DIR}/translations)
+endif()
 # The coach's value table, read from the same folder (advisor/value_table_file.cpp).
 if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${PENTAZO_DATA_DIR})

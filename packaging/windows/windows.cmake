@@ -20,6 +20,24 @@ if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
+# The catalogues go into `translations` beside the program, with Qt's own
+# catalogue of the standard buttons for each language: Windows has none of
+# Qt's. Qt's catalogues are the building machine's (Debian's
+# qt6-translations-l10n), from the same Qt release the cross build's Qt was
+# built from.
+if(PENTAZO_CATALOGUES)
+    install(FILES ${PENTAZO_CATALOGUES} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+    foreach(language IN LISTS PENTAZO_LANGUAGES)
+        find_file(PENTAZO_QT_CATALOGUE_${language} qtbase_${language}.qm
+            PATHS ${QT_HOST_PATH}/share/qt6/translations /usr/share/qt6/translations
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+        if(NOT PENTAZO_QT_CATALOGUE_${language})
+            message(FATAL_ERROR "Qt's catalogue qtbase_${language}.qm was not found: install qt6-translations-l10n")
+        endif()
+        install(FILES ${PENTAZO_QT_CATALOGUE_${language}} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+    endforeach()
+endif()
+
 # Help looks for its page beside the program, where it is installed, before the
 # working folder. The compiled help is built from the help page, its contents
 # and its index with an HTML Help compiler: Microsoft's HTML Help Workshop on

@@ -94,6 +94,7 @@ QString InstallTranslations(QCoreApplication& app, const QString& programFolder,
     const QString language = ChooseLanguage(languages, [&folders](const QString& tag) {
         return !CatalogueIn(folders, kGamePrefix + tag + ".qm").isEmpty();
     });
+    spokenLanguage.clear();
     if (language.isEmpty() || !Install(app, folders, kGamePrefix + language + ".qm")) return {};
     // Qt's catalogue: beside the game's where a package brings its own (on
     // Windows), else Qt's. Without it the standard buttons stay English.

@@ -39,8 +39,8 @@ QStringList CatalogueFolders(const QString& programFolder);
 QString InstallTranslations(QCoreApplication& app, const QString& programFolder,
                             const QStringList& languages = DesktopLanguages());
 
-// The language InstallTranslations installed, empty for English: the help
-// page is looked for in it.
+// The language the last InstallTranslations installed, empty for English:
+// the help page is looked for in it.
 QString SpokenLanguage();
 
 }  // namespace pentazo

@@ -431,7 +431,7 @@
     <message>
         <location filename="../ui/game/rolling_dialog.ui" line="+11"/>
         <source>Rolling...</source>
-        <translation>Es wird gewürfelt …</translation>
+        <translation>Würfeln …</translation>
     </message>
     <message>
         <location line="+19"/>

@@ -8,6 +8,7 @@
 #include <QStyleOptionHeader>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "engine/category.h"
 #include "engine/game_engine.h"
@@ -24,6 +25,7 @@
 #include "ui/game/history_window.h"
 #include "ui/game/main_window.h"
 #include "ui/game/picture_box.h"
+#include "ui/game/rolling_dialog.h"
 
 namespace pentazo {
 namespace {
@@ -117,6 +119,20 @@ std::vector<std::string> FitProblems(QWidget* window) {
     return problems;
 }
 
+// Whether a window of fixed width leaves its title whole in its frame. The
+// measure is the message boxes' own (ui/game/message_boxes.cpp): the title in
+// bold, and room for the icon and three buttons, each as wide as the bar is
+// high.
+std::optional<std::string> TitleProblem(const QWidget* window) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int bar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const int wanted = QFontMetrics(font).horizontalAdvance(window->windowTitle()) + 4 * bar;
+    if (wanted <= window->width()) return std::nullopt;
+    return "title \"" + window->windowTitle().toStdString() + "\" wants " + std::to_string(wanted) + " pixels of " +
+           std::to_string(window->width());
+}
+
 class TranslatedWindowsTest : public ::testing::TestWithParam<std::string> {
 protected:
     const InstalledLanguage language{QString::fromStdString(GetParam())};
@@ -149,6 +165,10 @@ TEST_P(TranslatedWindowsTest, TextsFitTheirControls) {
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     for (const std::string& problem : FitProblems(&about)) ADD_FAILURE() << "About: " << problem;
+    const TForm3 rolling(&form);
+    for (const QWidget* fixed : std::initializer_list<const QWidget*>{&about, &rolling}) {
+        if (const auto problem = TitleProblem(fixed)) ADD_FAILURE() << problem.value();
+    }
 
     // The history's row headers have a column of fixed width.
     QHeaderView* rows = form.History().StringGrid1->verticalHeader();

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/translatable.h"
+
 namespace pentazo {
 namespace {
 
@@ -78,26 +80,37 @@ std::int32_t Fixed(const Hand&) {
 using enum Category;
 using enum JokerOrder;
 
+// The captions are the sheet's names of the categories; the plurals are what
+// the zero prompt says there is none of (kZeroPrompt).
 constexpr std::array<CategoryRule, kCategoryCount> kTable{{
-    {Aces, "Ace", "Aces", ShowsFace<1>, FaceTimesCount<1>, UpperJoker(1), JokerFirst, &GameState::AcesScore, false},
-    {Twos, "Two", "Twos", ShowsFace<2>, FaceTimesCount<2>, UpperJoker(2), JokerFirst, &GameState::TwosScore, false},
-    {Threes, "Three", "Threes", ShowsFace<3>, FaceTimesCount<3>, UpperJoker(3), JokerFirst, &GameState::ThreesScore,
-     false},
-    {Fours, "Four", "Fours", ShowsFace<4>, FaceTimesCount<4>, UpperJoker(4), JokerFirst, &GameState::FoursScore, false},
-    {Fives, "Five", "Fives", ShowsFace<5>, FaceTimesCount<5>, UpperJoker(5), JokerFirst, &GameState::FivesScore, false},
-    {Sixes, "Six", "Sixes", ShowsFace<6>, FaceTimesCount<6>, UpperJoker(6), JokerFirst, &GameState::SixesScore, false},
-    {ThreeOfAKind, "3 of a Kind", "3 of a Kinds", ThreeAlike, Sum, kThreeOfAKindJoker, JokerFirst,
-     &GameState::ThreeOfAKindScore, false},
-    {FourOfAKind, "4 of a Kind", "4 of a Kinds", FourAlike, Sum, kFourOfAKindJoker, JokerFirst,
-     &GameState::FourOfAKindScore, false},
-    {FullHouse, "Full House", "Full Houses", FullHouseHand, Fixed<kFullHouseScore>, kFullHouseScore, PatternFirst,
-     &GameState::FullHouseScore, false},
-    {SmallStraight, "Small Straight", "Small Straights", SmallStraightHand, Fixed<kSmallStraightScore>,
+    {Aces, PENTAZO_TRANSLATABLE("Category", "Ace"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Aces"), ShowsFace<1>,
+     FaceTimesCount<1>, UpperJoker(1), JokerFirst, &GameState::AcesScore, false},
+    {Twos, PENTAZO_TRANSLATABLE("Category", "Two"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Twos"), ShowsFace<2>,
+     FaceTimesCount<2>, UpperJoker(2), JokerFirst, &GameState::TwosScore, false},
+    {Threes, PENTAZO_TRANSLATABLE("Category", "Three"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Threes"), ShowsFace<3>,
+     FaceTimesCount<3>, UpperJoker(3), JokerFirst, &GameState::ThreesScore, false},
+    {Fours, PENTAZO_TRANSLATABLE("Category", "Four"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Fours"), ShowsFace<4>,
+     FaceTimesCount<4>, UpperJoker(4), JokerFirst, &GameState::FoursScore, false},
+    {Fives, PENTAZO_TRANSLATABLE("Category", "Five"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Fives"), ShowsFace<5>,
+     FaceTimesCount<5>, UpperJoker(5), JokerFirst, &GameState::FivesScore, false},
+    {Sixes, PENTAZO_TRANSLATABLE("Category", "Six"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Sixes"), ShowsFace<6>,
+     FaceTimesCount<6>, UpperJoker(6), JokerFirst, &GameState::SixesScore, false},
+    {ThreeOfAKind, PENTAZO_TRANSLATABLE("Category", "3 of a Kind"), PENTAZO_TRANSLATABLE("ZeroPrompt", "3 of a Kinds"),
+     ThreeAlike, Sum, kThreeOfAKindJoker, JokerFirst, &GameState::ThreeOfAKindScore, false},
+    {FourOfAKind, PENTAZO_TRANSLATABLE("Category", "4 of a Kind"), PENTAZO_TRANSLATABLE("ZeroPrompt", "4 of a Kinds"),
+     FourAlike, Sum, kFourOfAKindJoker, JokerFirst, &GameState::FourOfAKindScore, false},
+    {FullHouse, PENTAZO_TRANSLATABLE("Category", "Full House"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Full Houses"),
+     FullHouseHand, Fixed<kFullHouseScore>, kFullHouseScore, PatternFirst, &GameState::FullHouseScore, false},
+    {SmallStraight, PENTAZO_TRANSLATABLE("Category", "Small Straight"),
+     PENTAZO_TRANSLATABLE("ZeroPrompt", "Small Straights"), SmallStraightHand, Fixed<kSmallStraightScore>,
      kSmallStraightScore, PatternFirst, &GameState::SmallStraightScore, false},
-    {LargeStraight, "Large Straight", "Large Straights", LargeStraightHand, Fixed<kLargeStraightScore>,
+    {LargeStraight, PENTAZO_TRANSLATABLE("Category", "Large Straight"),
+     PENTAZO_TRANSLATABLE("ZeroPrompt", "Large Straights"), LargeStraightHand, Fixed<kLargeStraightScore>,
      kLargeStraightScore, PatternFirst, &GameState::LargeStraightScore, false},
-    {Pentazo, "Pentazo", "Pentazos", FiveAlike, Fixed<kPentazoScore>, 0, NoJoker, &GameState::PentazoScore, true},
-    {Chance, "Chance", "Chances", AnyHand, Sum, kChanceJoker, JokerFirst, &GameState::ChanceScore, false},
+    {Pentazo, PENTAZO_TRANSLATABLE("Category", "Pentazo"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Pentazos"), FiveAlike,
+     Fixed<kPentazoScore>, 0, NoJoker, &GameState::PentazoScore, true},
+    {Chance, PENTAZO_TRANSLATABLE("Category", "Chance"), PENTAZO_TRANSLATABLE("ZeroPrompt", "Chances"), AnyHand, Sum,
+     kChanceJoker, JokerFirst, &GameState::ChanceScore, false},
 }};
 
 }  // namespace
@@ -116,9 +129,7 @@ HandScore ScoreHand(const CategoryRule& rule, const Hand& hand, bool jokerActive
     return {Kind::None, 0};
 }
 
-std::string ZeroPromptText(const CategoryRule& rule) {
-    return "Sorry! There are no " + std::string(rule.plural) + ". Would you like to give this category a 0?";
-}
+std::string ZeroPromptText(const CategoryRule& rule) { return FillBlank(kZeroPrompt, rule.plural); }
 
 bool IsSmallStraight(const FaceTextList& sorted) {
     const auto counts = CountList(sorted);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/game_state.h"
+#include "engine/translatable.h"
 
 namespace pentazo {
 
@@ -72,8 +73,12 @@ inline constexpr int kUpperCategoryCount = 6;
 inline constexpr bool IsUpper(Category c) { return static_cast<int>(c) <= kUpperCategoryCount; }
 
 // The zero prompt of a category, e.g. "Sorry! There are no Aces. Would you
-// like to give this category a 0?".
+// like to give this category a 0?": kZeroPrompt with the category's plural.
 std::string ZeroPromptText(const CategoryRule& rule);
+//: Asked when the dice do not fit the chosen category. %1 is what the dice
+//: have none of: one of the plurals in this group.
+inline constexpr std::string_view kZeroPrompt =
+    PENTAZO_TRANSLATABLE("ZeroPrompt", "Sorry! There are no %1. Would you like to give this category a 0?");
 
 // Pattern tests on the sorted face list (five one-digit texts "0" to "5").
 bool IsSmallStraight(const FaceTextList& sorted);

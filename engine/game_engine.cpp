@@ -8,14 +8,17 @@
 namespace pentazo {
 namespace {
 
+// The turn's prompt at each step and the Roll/Score button's two captions.
 const char* PromptOfStep(int step) {
     switch (step) {
-        case 2: return "Roll #2 of 3";
-        case 3: return "Roll #3 of 3";
-        case kScoringStep: return "Select Category";
-        default: return "Roll #1 of 3";
+        case 2: return PENTAZO_TRANSLATABLE("Turn", "Roll #2 of 3");
+        case 3: return PENTAZO_TRANSLATABLE("Turn", "Roll #3 of 3");
+        case kScoringStep: return PENTAZO_TRANSLATABLE("Turn", "Select Category");
+        default: return PENTAZO_TRANSLATABLE("Turn", "Roll #1 of 3");
     }
 }
+constexpr const char* kRollCaption = PENTAZO_TRANSLATABLE("Turn", "Roll");
+constexpr const char* kScoreCaption = PENTAZO_TRANSLATABLE("Turn", "Score");
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void GameEngine::Button1Click() {
             window_.ShowRollingDialog();
             Roll();
             window_.SetPrompt(PromptOfStep(kScoringStep));
-            window_.SetButtonCaption("Score");
+            window_.SetButtonCaption(kScoreCaption);
             for (int die = 1; die <= kDiceCount; ++die) window_.SetHoldChecked(die, false);
             for (int die = 1; die <= kDiceCount; ++die) window_.SetHoldEnabled(die, false);
             for (int die = 1; die <= kDiceCount; ++die) window_.SetHoldVisible(die, false);
@@ -121,7 +124,7 @@ void GameEngine::ResetAfterScoring() {
     for (int die = 1; die <= kDiceCount; ++die) window_.ClearDie(die);
     for (int n = 1; n <= kCategoryCount; ++n) window_.SetSelectorChecked(n, false);
     for (int n = 1; n <= kCategoryCount; ++n) window_.SetSelectorEnabled(n, false);
-    window_.SetButtonCaption("Roll");
+    window_.SetButtonCaption(kRollCaption);
 }
 
 void GameEngine::AdvanceRollStep() { state_.RollStep = state_.RollStep == kScoringStep ? 1 : state_.RollStep + 1; }
@@ -188,7 +191,7 @@ void GameEngine::FinishGame() {
     window_.SetCellText(kGameTotalCell, CellNumber(state_.GameTotal));
     // Cleared before New game runs, so that it starts the next game unasked.
     state_.GameActive = false;
-    window_.ShowMessage("Game Over! Game Total of " + window_.CellText(kGameTotalCell) + ".");
+    window_.ShowMessage(FillBlank(kGameOverMessage, window_.CellText(kGameTotalCell)));
 
     if (window_.HistoryColCount() <= state_.GameNumber) window_.SetHistoryColCount(state_.GameNumber + 1);
     for (int row = 0; row < kHistoryRowCount; ++row) {
@@ -214,7 +217,7 @@ void GameEngine::ResetControls() {
     for (int die = 1; die <= kDiceCount; ++die) window_.SetHoldEnabled(die, false);
     for (int n = 1; n <= kCategoryCount; ++n) window_.SetSelectorChecked(n, false);
     for (int n = 1; n <= kCategoryCount; ++n) window_.SetSelectorEnabled(n, false);
-    window_.SetButtonCaption("Roll");
+    window_.SetButtonCaption(kRollCaption);
 }
 
 bool GameEngine::Confirm(std::string_view question) {

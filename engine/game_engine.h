@@ -9,6 +9,7 @@
 #include "engine/dice_source.h"
 #include "engine/game_state.h"
 #include "engine/game_window.h"
+#include "engine/translatable.h"
 
 namespace pentazo {
 
@@ -39,10 +40,19 @@ public:
     // The close decision: asks once the Roll/Score button has been used.
     CloseAction FormClose();
 
-    static constexpr std::string_view kQuitGameQuestion = "Are you sure you want to quit this game?";
-    static constexpr std::string_view kExitQuestion = "Are you sure you want to exit Pentazo?";
-    static constexpr std::string_view kBonusMessage = "Congratulations! You got a Bonus Pentazo.";
-    static constexpr std::string_view kNoCategoryMessage = "You must choose a category!";
+    // The texts of the message boxes the game asks for, as the engine gives
+    // them to the window (engine/translatable.h).
+    static constexpr std::string_view kQuitGameQuestion =
+        PENTAZO_TRANSLATABLE("Message", "Are you sure you want to quit this game?");
+    static constexpr std::string_view kExitQuestion =
+        PENTAZO_TRANSLATABLE("Message", "Are you sure you want to exit Pentazo?");
+    static constexpr std::string_view kBonusMessage =
+        PENTAZO_TRANSLATABLE("Message", "Congratulations! You got a Bonus Pentazo.");
+    static constexpr std::string_view kNoCategoryMessage =
+        PENTAZO_TRANSLATABLE("Message", "You must choose a category!");
+    //: The end of a game; %1 is the game's total.
+    static constexpr std::string_view kGameOverMessage =
+        PENTAZO_TRANSLATABLE("Message", "Game Over! Game Total of %1.");
 
 private:
     // The steps of a click, in the order a click runs them.

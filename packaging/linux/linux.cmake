@@ -18,6 +18,11 @@ install(TARGETS ${pentazo_programs} RUNTIME DESTINATION ${PENTAZO_PROGRAM_DIR})
 
 # The coach's value table, read by the coach and pentazo-advisor from the data
 # folder (packaging/data_places.h).
+if(PENTAZO_CATALOGUES)
+    # The catalogues of the program's languages, in the data folder's
+    # translations/ (ui/desktop/translations.cpp).
+    install(FILES ${PENTAZO_CATALOGUES} DESTINATION ${PENTAZO_DATA_DIR}/translations)
+endif()
 if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${PENTAZO_DATA_DIR})
 endif()

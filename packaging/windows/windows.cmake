@@ -21,6 +21,24 @@ if(TARGET pentazo_value_table)
     install(FILES ${PENTAZO_VALUE_TABLE} DESTINATION ${PENTAZO_DATA_DIR})
 endif()
 
+# The catalogues go into `translations` in the data folder, the program's own
+# here, with Qt's own catalogue of the standard buttons for each language:
+# Windows has none of Qt's. Qt's catalogues are the building machine's (Debian's
+# qt6-translations-l10n), from the same Qt release the cross build's Qt was
+# built from.
+if(PENTAZO_CATALOGUES)
+    install(FILES ${PENTAZO_CATALOGUES} DESTINATION ${PENTAZO_DATA_DIR}/translations)
+    foreach(language IN LISTS PENTAZO_LANGUAGES)
+        find_file(PENTAZO_QT_CATALOGUE_${language} qtbase_${language}.qm
+            PATHS ${QT_HOST_PATH}/share/qt6/translations /usr/share/qt6/translations
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+        if(NOT PENTAZO_QT_CATALOGUE_${language})
+            message(FATAL_ERROR "Qt's catalogue qtbase_${language}.qm was not found: install qt6-translations-l10n")
+        endif()
+        install(FILES ${PENTAZO_QT_CATALOGUE_${language}} DESTINATION ${PENTAZO_DATA_DIR}/translations)
+    endforeach()
+endif()
+
 # Help looks for its page in the data folder, the program's own here, before
 # the working folder. The compiled help is built from the help page, its pictures,
 # its contents and its index with an HTML Help compiler: Microsoft's HTML Help Workshop on

@@ -9,6 +9,12 @@ import subprocess
 import tempfile
 import time
 
+# The checks read the program's own English texts: whatever language the
+# machine that runs them speaks, the programs they start speak English.
+# LANGUAGE comes first where the program looks for its language, and English
+# there loads no catalogue (ui/desktop/translations.cpp).
+os.environ["LANGUAGE"] = "en"
+
 
 class DesktopFailed(Exception):
     """The virtual screen could not be set up; the check cannot run."""

@@ -355,6 +355,51 @@ def check_program(stage_dir):
         raise CheckFailed(f"the program wrote to standard error:\n{err}")
 
 
+def mapped_files(pid, suffix):
+    maps = pathlib.Path(f"/proc/{pid}/maps").read_text()
+    return sorted({line.split()[-1] for line in maps.splitlines() if line.endswith(suffix)})
+
+
+def check_translations(stage_dir, *languages):
+    """The catalogue of every language is installed where the program looks
+    for it; started under each language, the installed program loads that
+    catalogue and Qt's own for the standard buttons, whose package the game
+    recommends; started in English, it loads none by the time it draws its
+    first text."""
+    root = stage_dir / "root"
+    _, entry = desktop_entry(root)
+    folder = inside(root, entry["Path"]) / "translations"
+    recommends = {name.split("(")[0].strip() for name in control_fields(stage_dir).get("Recommends", "").split(",")}
+    for language in languages:
+        catalogue = folder / f"pentazo_{language}.qm"
+        if not catalogue.is_file():
+            raise CheckFailed(f"{catalogue.relative_to(root)} is not installed")
+        qt_catalogue = pathlib.Path(f"/usr/share/qt6/translations/qtbase_{language}.qm")
+        wanted = [str(catalogue)] + ([str(qt_catalogue)] if qt_catalogue.is_file() else [])
+        process = start_installed(stage_dir, QT_QPA_PLATFORM="offscreen", LANGUAGE=language)
+        try:
+            loaded = wait_until(lambda: process.poll() is None and
+                                all(path in mapped_files(process.pid, ".qm") for path in wanted), 60.0)
+            if not loaded:
+                raise CheckFailed(f"under LANGUAGE={language} the program did not load {wanted} "
+                                  f"(program status {process.poll()})")
+        finally:
+            end(process)
+        if qt_catalogue.is_file() and owning_package(str(qt_catalogue)) not in recommends:
+            raise CheckFailed(f"{qt_catalogue} comes from {owning_package(str(qt_catalogue))}, which Recommends lacks")
+    process = start_installed(stage_dir, QT_QPA_PLATFORM="offscreen", LANGUAGE="", LC_ALL="C.UTF-8")
+    try:
+        # The fonts are loaded for the first text drawn, after the catalogues would be.
+        if not wait_until(lambda: process.poll() is not None or mapped_files(process.pid, ".ttf"), 60.0):
+            raise CheckFailed("the program drew no text")
+        if process.poll() is not None:
+            raise CheckFailed(f"the program ended by itself ({process.returncode})")
+        if mapped_files(process.pid, ".qm"):
+            raise CheckFailed(f"in English the program loaded {mapped_files(process.pid, '.qm')}")
+    finally:
+        end(process)
+
+
 def check_close(stage_dir):
     """On an X server: the main window shows with its title, and a close
     request from outside, as the title bar's close button makes, ends the
@@ -396,6 +441,7 @@ CHECKS = {
     "lintian": check_lintian,
     "program": check_program,
     "close": check_close,
+    "translations": check_translations,
 }
 
 

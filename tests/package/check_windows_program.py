@@ -9,6 +9,8 @@ manager, as a player would, and checks what shows:
 - a click on Roll shows the rolling dialog, and then the five dice drawn;
 - dice 1 and 3, held by clicks on their pictures, stay as they were on the
   next roll (the window is photographed then: main-window.png);
+- the catalogues lie in translations/ beside the program, each with Qt's
+  own catalogue of its language;
 - Help > Pentazo Help with Pentazo.chm in the working folder: what opens is
   reported (Wine's help viewer, the error box, or nothing);
 - a close request asks "Are you sure you want to exit Pentazo?"; Yes, the
@@ -43,6 +45,20 @@ def unpack(package, prefix):
         shutil.rmtree(drive_c / top, ignore_errors=True)
         archive.extractall(drive_c)
     return drive_c / top
+
+
+def check_catalogues(folder, report):
+    """The package's catalogues beside the program, each with Qt's own of its
+    language for the standard buttons."""
+    translations = folder / "translations"
+    languages = sorted(path.stem[len("pentazo_"):] for path in translations.glob("pentazo_*.qm"))
+    if not languages:
+        raise CheckFailed(f"no catalogue in {translations}")
+    missing = [f"qtbase_{language}.qm" for language in languages
+               if not (translations / f"qtbase_{language}.qm").is_file()]
+    if missing:
+        raise CheckFailed(f"{translations} lacks Qt's {', '.join(missing)}")
+    report(f"catalogues {' '.join(languages)}, each with Qt's own")
 
 
 def play(wine, folder, screen, env, report):
@@ -111,6 +127,7 @@ def main(argv):
     def check(screen, started):
         report(f"prefix ready in {time.monotonic() - started:.1f} s")
         folder = unpack(package, prefix)
+        check_catalogues(folder, report)
         play(wine, folder, screen, env, report)
 
     return run_on_wine_desktop(wine, env, work, check, ["screenshots"])

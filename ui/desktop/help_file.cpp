@@ -4,37 +4,30 @@
 #include "ui/desktop/help_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <filesystem>
+#include <QStringList>
 
-#include "packaging/data_places.h"
+#include "ui/desktop/data_files.h"
 
 namespace pentazo {
-namespace {
 
-std::filesystem::path FilePath(const QString& path) {
-#if defined(Q_OS_WIN)
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+QString LocalHelpName(const QString& name, const QString& language) {
+    if (language.isEmpty()) return name;
+    const QFileInfo file(name);
+    const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
+    return file.completeBaseName() + '_' + language + suffix;
 }
 
-QString FileName(const std::filesystem::path& path) {
-#if defined(Q_OS_WIN)
-    return QString::fromStdWString(path.wstring());
-#else
-    return QFile::decodeName(QByteArray::fromStdString(path.string()));
-#endif
-}
-
-}  // namespace
-
-QString FindHelpFile(const QString& name, const QString& programFolder) {
-    for (const std::filesystem::path& place : DataFilePlaces(FilePath(programFolder), FilePath(name))) {
-        const QFileInfo page(FileName(place));
-        if (page.isFile()) return QDir::cleanPath(page.absoluteFilePath());
+QString FindHelpFile(const QString& name, const QString& programFolder, const QString& language) {
+    // In each place the player's language first, then English.
+    QStringList names{name};
+    if (!language.isEmpty()) names.prepend(LocalHelpName(name, language));
+    for (const QString& place : DataFileCandidates(name, programFolder)) {
+        const QDir folder = QFileInfo(place).dir();
+        for (const QString& candidate : names) {
+            const QFileInfo page(folder.filePath(candidate));
+            if (page.isFile()) return QDir::cleanPath(page.absoluteFilePath());
+        }
     }
     return {};
 }

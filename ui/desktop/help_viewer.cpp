@@ -85,7 +85,7 @@ HelpWindow::HelpWindow(QWidget* owner)
       findBar_(new QWidget(this)),
       findField_(new QLineEdit(findBar_)),
       findStatus_(new QLabel(findBar_)) {
-    setWindowTitle("Pentazo Help");
+    setWindowTitle(tr("Pentazo Help"));
     setObjectName("HelpWindow");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,7 +93,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     layout->addWidget(browser_);
     layout->addWidget(findBar_);
     browser_->setObjectName("HelpPage");
-    browser_->setAccessibleName("Pentazo Help");
+    browser_->setAccessibleName(tr("Pentazo Help"));
     // Web addresses go to the desktop; the page's own links stay here.
     browser_->setOpenExternalLinks(true);
     // The document takes its links' colour from the application's palette,

@@ -7,6 +7,7 @@
 
 #include "ui/desktop/application.h"
 #include "ui/desktop/command_line.h"
+#include "ui/desktop/translations.h"
 #include "ui/game/main_window.h"
 
 namespace pentazo {
@@ -17,6 +18,8 @@ int RunProgram(int argc, char** argv, const std::function<void(QWidget& mainWind
     // The application object has taken Qt's own options off the command line.
     const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
     if (const auto status = RefuseBadCommandLine(commandLine)) return *status;
+    // The windows speak the desktop's language; the command line stays English.
+    InstallTranslations(app, QCoreApplication::applicationDirPath());
     return Application::Run([&app, &commandLine, &beforeShow] {
         TForm1 Form1(MakeDice(commandLine));
         if (beforeShow) beforeShow(Form1);

@@ -12,6 +12,7 @@
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/handler_guard.h"
 #include "ui/desktop/window_role.h"
+#include "ui/game/engine_text.h"
 
 namespace pentazo {
 namespace {
@@ -49,7 +50,7 @@ TForm4::TForm4(QWidget* parent)
     rows->setDefaultAlignment(kCellAlignment);
     rows->setSectionsClickable(false);
     StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StringGrid1->setAccessibleName("Game history");
+    StringGrid1->setAccessibleName(tr("Game history"));
     FormCreate();
     NameGameColumns();
 }
@@ -57,7 +58,7 @@ TForm4::TForm4(QWidget* parent)
 void TForm4::FormCreate() {
     StringGrid1->verticalHeader()->setFixedWidth(kHistoryHeaderColumnWidth);
     for (int row = 0; row < kHistoryRowCount; ++row) {
-        SetCell(0, row, QString::fromUtf8(kHistoryRows[static_cast<std::size_t>(row)].header));
+        SetCell(0, row, HistoryRowName(row));
     }
 }
 
@@ -71,7 +72,7 @@ void TForm4::SetColCount(int count) {
 void TForm4::NameGameColumns() {
     for (int column = 1; column < ColCount(); ++column) {
         if (StringGrid1->horizontalHeaderItem(column - 1) == nullptr) {
-            StringGrid1->setHorizontalHeaderItem(column - 1, new QTableWidgetItem(QString("Game %1").arg(column)));
+            StringGrid1->setHorizontalHeaderItem(column - 1, new QTableWidgetItem(tr("Game %1").arg(column)));
         }
     }
 }

@@ -5,9 +5,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -21,8 +25,10 @@
 #include "ui/desktop/handler_guard.h"
 #include "ui/desktop/help_file.h"
 #include "ui/desktop/help_viewer.h"
+#include "ui/desktop/translations.h"
 #include "ui/desktop/window_placement.h"
 #include "ui/game/about_box.h"
+#include "ui/game/engine_text.h"
 #include "ui/game/history_window.h"
 #include "ui/game/keyboard_play.h"
 #include "ui/game/message_boxes.h"
@@ -64,6 +70,23 @@ private:
     UnwindingSince unwinding_;
 };
 
+// The least room between a selector widened for its caption and its cell.
+constexpr int kLeastGap = 2;
+
+// Widens a selector whose caption's ink would run past its right edge, as
+// far as `right` (in its parent's coordinates) at most: a translated name can
+// be longer than the layout's English one, and the sheet has room before
+// each cell.
+void FitToCaption(QRadioButton* selector, int right) {
+    QStyleOptionButton option;
+    option.initFrom(selector);
+    option.text = selector->text();
+    const QRect area = selector->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, selector);
+    const QRectF ink = QFontMetricsF(selector->font(), selector).tightBoundingRect(option.text);
+    const int wanted = area.left() + static_cast<int>(std::ceil(ink.right()));
+    if (wanted > selector->width()) selector->resize(std::min(wanted, right - selector->x()), selector->height());
+}
+
 // A name set again unchanged would still tell the screen reader of a change.
 void Rename(QWidget* control, const std::string& name) {
     const QString spoken = QString::fromStdString(name);
@@ -95,6 +118,17 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     selectors_ = {RadioButton1, RadioButton2, RadioButton3,  RadioButton4,  RadioButton5,  RadioButton6, RadioButton7,
                   RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12, RadioButton13};
     for (QWidget* bold : std::initializer_list<QWidget*>{Button1, Label4}) UseOutlineBold(bold);
+    // The layout holds the engine's first prompt and caption and the category
+    // names, which come from the engine's catalogue groups.
+    Label1->setText(TurnText(Label1->text().toStdString()));
+    Button1->setText(TurnText(Button1->text().toStdString()));
+    for (int category = 1; category <= kCategoryCount; ++category) {
+        QRadioButton* selector = Selector(category);
+        const QString english = selector->text();
+        selector->setText(CategoryName(category));
+        // The layout's English captions keep the layout's widths.
+        if (selector->text() != english) FitToCaption(selector, Cell(category)->x() - kLeastGap);
+    }
     for (QLabel* label : {Label1, Label2, Label3, Label4, Label5}) label->adjustSize();
 
     // The client area keeps its size; the menu bar sits above it.
@@ -230,10 +264,10 @@ void TForm1::Exit1Click() {
 
 void TForm1::PentazoHelp1Click() {
     RunGuarded([this] {
-        const QString page = FindHelpFile(helpFile_, programFolder_);
+        const QString page = FindHelpFile(helpFile_, programFolder_, SpokenLanguage());
         if (page.isEmpty()) {
-            MessageDlg("There was a problem opening Pentazo Help! The file may be missing.", DialogKind::Error,
-                       DialogButtons::Ok, ModalResult::Ok);
+            pentazo::MessageDlg(this, tr("There was a problem opening Pentazo Help! The file may be missing."),
+                                DialogKind::Error, DialogButtons::Ok, ModalResult::Ok);
             return;
         }
         // A desktop without a viewer for it gets the page in a window of our own.
@@ -316,12 +350,12 @@ void TForm1::NameDie(int die) {
 }
 
 void TForm1::SetPrompt(const std::string& text) {
-    Label1->setText(QString::fromStdString(text));
+    Label1->setText(TurnText(text));
     Label1->adjustSize();
     news_.PromptWritten();
 }
 
-void TForm1::SetButtonCaption(const std::string& caption) { Button1->setText(QString::fromStdString(caption)); }
+void TForm1::SetButtonCaption(const std::string& caption) { Button1->setText(TurnText(caption)); }
 
 void TForm1::CycleButtonEnabled() {
     // Disabling the focused button hands the focus on, as the game expects.
@@ -332,10 +366,10 @@ void TForm1::CycleButtonEnabled() {
 
 ModalResult TForm1::MessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons,
                                ModalResult defaultButton) {
-    return pentazo::MessageDlg(this, QString::fromStdString(text), kind, buttons, defaultButton);
+    return pentazo::MessageDlg(this, MessageText(text), kind, buttons, defaultButton);
 }
 
-void TForm1::ShowMessage(const std::string& text) { pentazo::ShowMessage(this, QString::fromStdString(text)); }
+void TForm1::ShowMessage(const std::string& text) { pentazo::ShowMessage(this, MessageText(text)); }
 
 void TForm1::ShowRollingDialog() {
     TForm3 Form3(this);

@@ -4,6 +4,7 @@
 #include "ui/game/message_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -16,6 +17,12 @@
 
 namespace pentazo {
 namespace {
+
+// The boxes' own texts are translated in the group "MessageBoxTitle"; their
+// buttons come from Qt's catalogues.
+struct MessageBoxTitle {
+    Q_DECLARE_TR_FUNCTIONS(MessageBoxTitle)
+};
 
 QMessageBox::StandardButton ToButton(ModalResult result) {
     switch (result) {
@@ -62,7 +69,8 @@ void FitTitle(QMessageBox& box) {
 ModalResult MessageDlg(QWidget* parent, const QString& text, DialogKind kind, DialogButtons buttons,
                        ModalResult defaultButton) {
     const bool error = kind == DialogKind::Error;
-    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Question, error ? "Error" : "Confirm", text,
+    QMessageBox box(error ? QMessageBox::Critical : QMessageBox::Question,
+                    error ? MessageBoxTitle::tr("Error") : MessageBoxTitle::tr("Confirm"), text,
                     buttons == DialogButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     UseClassicPalette(&box);
     box.setDefaultButton(ToButton(defaultButton));

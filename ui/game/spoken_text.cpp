@@ -3,51 +3,86 @@
 
 #include "ui/game/spoken_text.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "engine/category.h"
+#include "ui/game/engine_text.h"
 
 namespace pentazo {
 namespace {
 
-constexpr std::array<std::string_view, kFaceCount + 1> kPictureWords{"one",  "two", "three", "four",
-                                                                     "five", "six", "joker"};
+// What is said is translated in the group "Spoken" of the catalogues.
+struct Spoken {
+    Q_DECLARE_TR_FUNCTIONS(Spoken)
+};
+
+constexpr std::array<const char*, kFaceCount + 1> kPictureWords{
+    QT_TRANSLATE_NOOP("Spoken", "one"),  QT_TRANSLATE_NOOP("Spoken", "two"),  QT_TRANSLATE_NOOP("Spoken", "three"),
+    QT_TRANSLATE_NOOP("Spoken", "four"), QT_TRANSLATE_NOOP("Spoken", "five"), QT_TRANSLATE_NOOP("Spoken", "six"),
+    QT_TRANSLATE_NOOP("Spoken", "joker")};
 
 // The four totals below the categories, cells 14 to 17.
-constexpr std::array<std::string_view, kCellCount - kCategoryCount> kTotalNames{"Upper total", "Upper bonus",
-                                                                                "Game total", "Bonus Pentazo"};
+constexpr std::array<const char*, kCellCount - kCategoryCount> kTotalNames{
+    QT_TRANSLATE_NOOP("Spoken", "Upper total"), QT_TRANSLATE_NOOP("Spoken", "Upper bonus"),
+    QT_TRANSLATE_NOOP("Spoken", "Game total"), QT_TRANSLATE_NOOP("Spoken", "Bonus Pentazo")};
 
-std::string_view CellTitle(int cell) {
-    if (cell <= kCategoryCount) return CategoryTable()[static_cast<std::size_t>(cell - 1)].caption;
-    return kTotalNames[static_cast<std::size_t>(cell - kCategoryCount - 1)];
+QString CellTitle(int cell) {
+    if (cell <= kCategoryCount) return CategoryName(cell);
+    return Spoken::tr(kTotalNames.at(static_cast<std::size_t>(cell - kCategoryCount - 1)));
 }
+
+QString PictureWord(int picture) { return Spoken::tr(kPictureWords.at(static_cast<std::size_t>(picture))); }
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // "Select Category" ends without a full stop of its own; every news does.
 std::string Sentence(std::string_view text) { return std::string(text) + "."; }
 
+// What is said, as Qt's texts; the functions below give it as UTF-8.
+QString CellSaid(int cell, std::string_view text) {
+    //: A cell of the score sheet: %1 is its row, %2 its number or the word for an empty cell.
+    return Spoken::tr("%1: %2").arg(CellTitle(cell), text.empty() ? Spoken::tr("open") : Text(text));
+}
+
+QString DieSaid(int die, std::optional<int> picture, bool held) {
+    //: %1 is the die's number, 1 to 5; %2 what it shows.
+    const QString said =
+        Spoken::tr("Die %1: %2").arg(QString::number(die), picture ? PictureWord(*picture) : Spoken::tr("blank"));
+    //: %1 is a die as said aloud ("Die 2: five").
+    return picture && held ? Spoken::tr("%1, held").arg(said) : said;
+}
+
+QString HoldSaid(int die, std::optional<int> picture) {
+    //: The hold box under die %1.
+    if (!picture) return Spoken::tr("Hold die %1").arg(die);
+    //: The hold box under die %1, which shows %2.
+    return Spoken::tr("Hold die %1: %2").arg(QString::number(die), PictureWord(*picture));
+}
+
+QString HoldChangeSaid(int die, int picture, bool held) {
+    //: %1 is a die as said aloud ("Die 2: five").
+    return held ? DieSaid(die, picture, true) : Spoken::tr("%1, not held").arg(DieSaid(die, picture, false));
+}
+
+QString RollSaid(const GameState& state) {
+    QStringList faces;
+    for (int face : state.DieFace) faces << QString::number(face + 1);
+    //: %1 lists the five dice's points, as "4, 5, 5, 4, 5".
+    return Spoken::tr("Rolled %1.").arg(faces.join(", "));
+}
+
+QString NewGameSaid() { return Spoken::tr("New game."); }
+
 }  // namespace
 
-std::string SpokenCell(int cell, std::string_view text) {
-    std::string spoken(CellTitle(cell));
-    spoken += ": ";
-    spoken += text.empty() ? std::string_view("open") : text;
-    return spoken;
-}
+std::string SpokenCell(int cell, std::string_view text) { return CellSaid(cell, text).toStdString(); }
 
 std::string SpokenDie(int die, std::optional<int> picture, bool held) {
-    std::string spoken = "Die " + std::to_string(die) + ": ";
-    if (!picture) return spoken + "blank";
-    spoken += kPictureWords.at(static_cast<std::size_t>(*picture));
-    if (held) spoken += ", held";
-    return spoken;
+    return DieSaid(die, picture, held).toStdString();
 }
 
-std::string SpokenHold(int die, std::optional<int> picture) {
-    std::string spoken = "Hold die " + std::to_string(die);
-    if (picture) {
-        spoken += ": ";
-        spoken += kPictureWords.at(static_cast<std::size_t>(*picture));
-    }
-    return spoken;
-}
+std::string SpokenHold(int die, std::optional<int> picture) { return HoldSaid(die, picture).toStdString(); }
 
 std::string SpokenPrompt(std::string_view prompt) {
     std::string spoken;
@@ -66,7 +101,7 @@ int ScoreIfChosen(const GameState& state, int category) {
 }
 
 std::string HoldNews(int die, int picture, bool held, std::string_view prompt) {
-    return SpokenDie(die, picture, held) + (held ? ". " : ", not held. ") + Sentence(SpokenPrompt(prompt));
+    return Sentence(HoldChangeSaid(die, picture, held).toStdString()) + " " + Sentence(SpokenPrompt(prompt));
 }
 
 void TurnNews::Begin(const GameState& state) {
@@ -88,21 +123,16 @@ std::string TurnNews::AfterButton(const GameState& now, std::string_view prompt)
 
     std::string news;
     if (rolled) {
-        news = "Rolled ";
-        for (int die = 0; die < kDiceCount; ++die) {
-            if (die > 0) news += ", ";
-            news += std::to_string(now.DieFace[static_cast<std::size_t>(die)] + 1);
-        }
-        news += ". ";
+        news = RollSaid(now).toStdString() + " ";
     }
-    for (const std::string& cell : cells_) news += cell + ". ";
-    if (now.GameNumber != before_.GameNumber) news += "New game. ";
+    for (const std::string& cell : cells_) news += Sentence(cell) + " ";
+    if (now.GameNumber != before_.GameNumber) news += NewGameSaid().toStdString() + " ";
     return news + Sentence(SpokenPrompt(prompt));
 }
 
 std::string TurnNews::AfterNewGame(std::string_view prompt) const {
     if (!promptWritten_) return {};
-    return "New game. " + Sentence(SpokenPrompt(prompt));
+    return NewGameSaid().toStdString() + " " + Sentence(SpokenPrompt(prompt));
 }
 
 }  // namespace pentazo

@@ -1,0 +1,587 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Category</name>
+    <message>
+        <location filename="../engine/category.cpp" line="+86"/>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 of a Kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4 of a Kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Small Straight</source>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Large Straight</source>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pentazo</source>
+        <translation>Pentazo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <location filename="../engine/history_record.h" line="+26"/>
+        <source> Game Number</source>
+        <translation> N° de partie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Ace</source>
+        <translation> As</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Two</source>
+        <translation> Deux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Three</source>
+        <translation> Trois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Four</source>
+        <translation> Quatre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Five</source>
+        <translation> Cinq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Six</source>
+        <translation> Six</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Total</source>
+        <translation> Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Bonus</source>
+        <translation> Bonus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 3 of a Kind</source>
+        <translation> Brelan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> 4 of a Kind</source>
+        <translation> Carré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Full House</source>
+        <translation> Full</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Small Straight</source>
+        <translation> Petite suite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Large Straight</source>
+        <translation> Grande suite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Pentazo</source>
+        <translation> Pentazo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Chance</source>
+        <translation> Chance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Bonus Pentazo</source>
+        <translation> Bonus Pentazo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Game Total</source>
+        <translation> Total général</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <location filename="../engine/game_engine.h" line="+46"/>
+        <source>Are you sure you want to quit this game?</source>
+        <translation>Voulez-vous vraiment abandonner cette partie&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Are you sure you want to exit Pentazo?</source>
+        <translation>Voulez-vous vraiment quitter Pentazo&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Congratulations! You got a Bonus Pentazo.</source>
+        <translation>Félicitations&#xa0;! Vous avez obtenu un Bonus Pentazo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You must choose a category!</source>
+        <translation>Vous devez choisir une case&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Game Over! Game Total of %1.</source>
+        <extracomment>The end of a game; %1 is the game&apos;s total.</extracomment>
+        <translation>Partie terminée&#xa0;! Total général&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxTitle</name>
+    <message>
+        <location filename="../ui/game/message_boxes.cpp" line="+73"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <location filename="../ui/game/spoken_text.cpp" line="+21"/>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>joker</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Upper total</source>
+        <translation>Total du haut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Upper bonus</source>
+        <translation>Bonus du haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Game total</source>
+        <translation>Total général</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Bonus Pentazo</source>
+        <translation>Bonus Pentazo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1: %2</source>
+        <extracomment>A cell of the score sheet: %1 is its row, %2 its number or the word for an empty cell.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Die %1: %2</source>
+        <extracomment>%1 is the die&apos;s number, 1 to 5; %2 what it shows.</extracomment>
+        <translation>Dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>blank</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, held</source>
+        <extracomment>%1 is a die as said aloud (&quot;Die 2: five&quot;).</extracomment>
+        <translation>%1, gardé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hold die %1</source>
+        <extracomment>The hold box under die %1.</extracomment>
+        <translation>Garder le dé %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hold die %1: %2</source>
+        <extracomment>The hold box under die %1, which shows %2.</extracomment>
+        <translation>Garder le dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, not held</source>
+        <extracomment>%1 is a die as said aloud (&quot;Die 2: five&quot;).</extracomment>
+        <translation>%1, non gardé</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rolled %1.</source>
+        <extracomment>%1 lists the five dice&apos;s points, as &quot;4, 5, 5, 4, 5&quot;.</extracomment>
+        <translation>Lancer&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New game.</source>
+        <translation>Nouvelle partie.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <location filename="../ui/game/main_window.ui" line="+1215"/>
+        <source>Total </source>
+        <translation>Total </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Bonus Pentazo</source>
+        <translation>Bonus Pentazo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Game Total</source>
+        <translation>Total général</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+3"/>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>Coach</source>
+        <translation>Entraîneur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>Pentazo Help</source>
+        <translation>Aide de Pentazo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../ui/game/about_box.ui" line="+11"/>
+        <source>About</source>
+        <translation>À propos de Pentazo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Written by Halvorn</source>
+        <translation>Écrit par Halvorn</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Go to Pentazo home page</source>
+        <translation>Aller sur le site de Pentazo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Home Page</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Program icon</source>
+        <translation>Icône du programme</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version 3.0 - 2018</source>
+        <translation>Version 3.0 - 2018</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <location filename="../ui/game/rolling_dialog.ui" line="+11"/>
+        <source>Rolling...</source>
+        <translation>Lancer des dés…</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Rolling the dice</source>
+        <translation>Les dés roulent</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <location filename="../ui/game/history_window.ui" line="+11"/>
+        <source>Pentazo Game History</source>
+        <translation>Historique des parties de Pentazo</translation>
+    </message>
+</context>
+<context>
+    <name>Turn</name>
+    <message>
+        <location filename="../engine/game_engine.cpp" line="+14"/>
+        <source>Roll #2 of 3</source>
+        <translation>Lancer 2 sur 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll #3 of 3</source>
+        <translation>Lancer 3 sur 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select Category</source>
+        <translation>Choisir une case</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll #1 of 3</source>
+        <translation>Lancer 1 sur 3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Marquer</translation>
+    </message>
+</context>
+<context>
+    <name>ZeroPrompt</name>
+    <message>
+        <location filename="../engine/category.cpp" line="-26"/>
+        <source>Aces</source>
+        <translation>pas d&apos;as</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Twos</source>
+        <translation>pas de deux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Threes</source>
+        <translation>pas de trois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fours</source>
+        <translation>pas de quatre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fives</source>
+        <translation>pas de cinq</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sixes</source>
+        <translation>pas de six</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3 of a Kinds</source>
+        <translation>pas de brelan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4 of a Kinds</source>
+        <translation>pas de carré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Full Houses</source>
+        <translation>pas de full</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Small Straights</source>
+        <translation>pas de petite suite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Large Straights</source>
+        <translation>pas de grande suite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pentazos</source>
+        <translation>pas de Pentazo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Chances</source>
+        <translation>pas de chance</translation>
+    </message>
+    <message>
+        <location filename="../engine/category.h" line="+81"/>
+        <source>Sorry! There are no %1. Would you like to give this category a 0?</source>
+        <extracomment>Asked when the dice do not fit the chosen category. %1 is what the dice have none of: one of the plurals in this group.</extracomment>
+        <translation>Désolé&#xa0;! Il n&apos;y a %1. Voulez-vous inscrire 0 dans cette case&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>pentazo::HelpWindow</name>
+    <message>
+        <location filename="../ui/desktop/help_viewer.cpp" line="+68"/>
+        <location line="+8"/>
+        <source>Pentazo Help</source>
+        <translation>Aide de Pentazo</translation>
+    </message>
+</context>
+<context>
+    <name>pentazo::TForm1</name>
+    <message>
+        <location filename="../ui/game/main_window.cpp" line="+234"/>
+        <source>There was a problem opening Pentazo Help! The file may be missing.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;aide de Pentazo&#xa0;! Le fichier est peut-être manquant.</translation>
+    </message>
+</context>
+<context>
+    <name>pentazo::TForm4</name>
+    <message>
+        <location filename="../ui/game/history_window.cpp" line="+50"/>
+        <source>Game history</source>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Game %1</source>
+        <translation>Partie %1</translation>
+    </message>
+</context>
+</TS>

@@ -146,7 +146,7 @@ TEST_F(CoachWindowTest, OpensWithItsAdviceAtOnceFromTheShippedTable) {
     EXPECT_TRUE(coach->Ready()) << "no waiting: the table file is read as the coach opens";
     EXPECT_TRUE(coach->TableProblem().isEmpty()) << coach->TableProblem().toStdString();
     EXPECT_EQ(coach->bestLabel->text(), "Roll: nothing to decide yet. With best play from here: 255.67 on average.");
-    EXPECT_EQ(coach->reviewLabel->text(), "No game has ended since the coach was opened.");
+    EXPECT_EQ(coach->reviewLabel->text(), "No game has ended yet.");
 }
 
 TEST_F(CoachWindowTest, AMissingOrDamagedTableFileIsSaidAndTheTableIsWorkedOutMeanwhile) {
@@ -259,7 +259,7 @@ TEST_F(CoachWindowTest, ATableThatComesDuringAModalBoxIsTakenAtTheEndOfTheClick)
     EXPECT_FALSE(coach->headingLabel->text().contains("could not")) << coach->headingLabel->text().toStdString();
     ASSERT_TRUE(coach->Model().LastReview().has_value());
     EXPECT_EQ(coach->Model().LastReview()->finalScore, kGameOf409Total);
-    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points;").arg(kGameOf409Total)));
+    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points.\n").arg(kGameOf409Total)));
 }
 
 TEST_F(CoachWindowTest, AWorkerThatFailsIsSaidInTheCoach) {
@@ -391,6 +391,9 @@ protected:
             EXPECT_EQ(shown[0].toStdString(), row.what + (row.yours ? "  (yours)" : ""));
             EXPECT_EQ(shown[1].toStdString(), Fixed2(row.average));
             EXPECT_EQ(shown[2].toStdString(), row.belowCents == 0 ? "best" : CentsText(row.belowCents));
+            // A row's tip says what its figures mean, not only what it is.
+            EXPECT_EQ(coach->choicesList->topLevelItem(static_cast<int>(i))->toolTip(1).toStdString(),
+                      ChoiceRowExplained(row));
             EXPECT_EQ(coach->choicesList->topLevelItem(static_cast<int>(i))->font(0).bold(), row.yours);
         }
     }
@@ -416,9 +419,9 @@ protected:
             shownSum += qRound(coach->decisionsList->topLevelItem(row)->text(1).toDouble() * 100);
         const int total = std::accumulate(costs.begin(), costs.end(), 0);
         EXPECT_EQ(shownSum, total);
-        EXPECT_TRUE(coach->givenAwayLabel->text().startsWith(
-            "Given away this game: " + QString::fromStdString(CentsText(total)) + " points on average"))
-            << coach->givenAwayLabel->text().toStdString();
+        EXPECT_TRUE(coach->costLabel->text().startsWith("Cost this game: " + QString::fromStdString(CentsText(total)) +
+                                                        " points"))
+            << coach->costLabel->text().toStdString();
         EXPECT_EQ(static_cast<std::size_t>(coach->decisionsList->topLevelItemCount()), costs.size());
     }
 
@@ -513,23 +516,30 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
     EXPECT_EQ(form.History().Cell(game, 17), " 409");
 
     const QStringList review = coach->reviewLabel->text().split('\n');
-    ASSERT_GE(review.size(), 2);
-    EXPECT_EQ(review[0], QString("Game %1: 409 points; best play averages 255.67. You gave away %2 on average.")
-                             .arg(game)
-                             .arg(QString::fromStdString(CentsText(std::accumulate(costs.begin(), costs.end(), 0)))));
+    ASSERT_GE(review.size(), 3);
+    const int cost = std::accumulate(costs.begin(), costs.end(), 0);
+    EXPECT_EQ(review[0], QString("Game %1: 409 points.").arg(game));
+    EXPECT_TRUE(review[1].startsWith(QString("Best play averages 255.67 from the start; your decisions cost %1 and the "
+                                             "dice gave ")
+                                         .arg(QString::fromStdString(CentsText(cost)))))
+        << review[1].toStdString();
+    EXPECT_TRUE(review[1].endsWith(" = 409.00.")) << review[1].toStdString();
+    EXPECT_EQ(coach->gamesTabs->currentWidget(), coach->lastGameTab) << "a game just ended shows its review";
     ASSERT_EQ(costs.size(), 39u);
     std::vector<int> sorted = costs;
     std::sort(sorted.rbegin(), sorted.rend());
     const auto costly =
         static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](int c) { return c > 0; }));
-    ASSERT_EQ(review.size(), static_cast<qsizetype>(2 + std::min<std::size_t>(3, costly)));
+    ASSERT_EQ(review.size(), static_cast<qsizetype>(4 + std::min<std::size_t>(3, costly)));
     for (std::size_t i = 0; i < std::min<std::size_t>(3, costly); ++i) {
         SCOPED_TRACE(i);
-        const QString line = review.value(static_cast<qsizetype>(2 + i));
+        const QString line = review.value(static_cast<qsizetype>(4 + i));
         EXPECT_TRUE(line.startsWith(QString("%1. Turn ").arg(i + 1))) << line.toStdString();
         EXPECT_TRUE(line.contains(": " + QString::fromStdString(CentsText(sorted[i])) + "; best: "))
             << line.toStdString();
     }
+    EXPECT_TRUE(coach->sessionLabel->text().startsWith("Games finished this session: 1. Average score: 409.00."))
+        << coach->sessionLabel->text().toStdString();
 
     // The next game has begun, with a fresh list.
     costs.clear();
@@ -608,7 +618,7 @@ TEST_F(CoachWindowTest, EscReturnsToTheGameAndTheCoachsControlsAreReachedByTab) 
     coach->choicesList->setFocus();
     QTest::keyClick(coach->choicesList, Qt::Key_Tab);
     EXPECT_TRUE(coach->gamesTabs->tabBar()->hasFocus());
-    coach->gamesTabs->setCurrentIndex(1);
+    coach->gamesTabs->setCurrentWidget(coach->thisGameTab);
     QTest::keyClick(coach->gamesTabs->tabBar(), Qt::Key_Tab);
     EXPECT_TRUE(coach->decisionsList->hasFocus());
 

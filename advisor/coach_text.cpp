@@ -306,7 +306,7 @@ std::string OddsText(const ScoreOdds& odds) {
         "upper bonus: %8.",
         {Number(odds.median), Number(kOddsScores[0]), PercentText(odds.reach[0]), Number(kOddsScores[1]),
          PercentText(odds.reach[1]), Number(kOddsScores[2]), PercentText(odds.reach[2]), PercentText(odds.upperBonus)});
-    text += '\n';
+    text += ' ';
     if (odds.Exact()) return text + "Worked out exactly.";
     char margin[32];
     std::snprintf(margin, sizeof margin, "%.1f", odds.chanceMargin * 100);

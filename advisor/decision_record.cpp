@@ -46,8 +46,7 @@ CoachMoment PackedMoment::Unpacked(int game) const {
     p.sheet.pentazo50 = (upper_ >> kUpperBits & 1) != 0;
     p.joker = (upper_ >> (kUpperBits + 1) & 1) != 0;
     p.banked = banked_;
-    for (std::size_t die = 0; die < kDiceCount; ++die)
-        p.dice[die] = dice_ >> (kDieBits * die) & ((1 << kDieBits) - 1);
+    for (std::size_t die = 0; die < kDiceCount; ++die) p.dice[die] = dice_ >> (kDieBits * die) & ((1 << kDieBits) - 1);
     p.rollStep = (choice_ & ((1 << kStepBits) - 1)) + 1;
     const int choice = choice_ >> kStepBits;
     if (p.rollStep == kScoringStep) {

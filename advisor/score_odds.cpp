@@ -237,7 +237,8 @@ ScoreOdds ExactOdds(const ValueTable& table, const Position& position, std::stop
     for (const auto& [key, end] : level) {
         const auto top = end.low + end.chance.size();
         if (gained.size() < top) gained.resize(top, 0.0);
-        for (std::size_t i = 0; i < end.chance.size(); ++i) gained[static_cast<std::size_t>(end.low) + i] += end.chance[i];
+        for (std::size_t i = 0; i < end.chance.size(); ++i)
+            gained[static_cast<std::size_t>(end.low) + i] += end.chance[i];
         if (end.sheet.upper >= SheetState::kUpperCap)
             upperBonus += std::accumulate(end.chance.begin(), end.chance.end(), 0.0);
     }
@@ -313,9 +314,7 @@ bool ExactOddsFit(const Position& position) {
 
 std::uint64_t OddsSeed(const Position& position) {
     std::uint64_t seed = 0x9e3779b97f4a7c15ull;
-    const auto mix = [&](std::uint64_t value) {
-        seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2);
-    };
+    const auto mix = [&](std::uint64_t value) { seed ^= value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2); };
     mix(position.sheet.filled);
     mix(static_cast<std::uint64_t>(position.sheet.upper));
     mix(position.sheet.pentazo50);

@@ -175,7 +175,7 @@ int Odds(std::istream& script) {
         std::cout << "  Mean final score:          " << Fixed2(odds.mean) << '\n' << "Worked out exactly.\n";
     } else {
         std::cout << "Estimated from " << odds.games << " simulated games of best play (seed " << odds.seed
-                  << "): each chance within +/-" << Fixed2(100 * odds.chanceMargin)
+                  << "):\neach chance within +/-" << Fixed2(100 * odds.chanceMargin)
                   << " percentage points and the median within +/-" << odds.medianMargin << ", 95 times in 100.\n";
     }
     return 0;

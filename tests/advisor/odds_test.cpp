@@ -3,8 +3,6 @@
 // expects, the simulated ones agree with them and with whole games played
 // through the real engine, certainties are certain, and a stop stops them.
 
-#include "advisor/score_odds.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +13,7 @@
 #include "advisor/advisor.h"
 #include "advisor/play_stats.h"
 #include "advisor/player.h"
+#include "advisor/score_odds.h"
 #include "tests/advisor/whole_table.h"
 
 namespace pentazo {
@@ -45,8 +44,8 @@ std::vector<Named> LatePositions() {
         {"Sixes for the bonus, before roll 2", {{AllBut({Sixes, Chance}), 45, false}, 190, 2, {5, 5, 1, 0, 3}, false}},
         {"three open, bonus out of reach, before roll 3",
          {{AllBut({Fours, FullHouse, LargeStraight}), 10, false}, 120, 3, {3, 3, 4, 2, 1}, false}},
-        {"a joker to score", {{AllBut({Fives, SmallStraight, Chance}), 50, true}, 340, kScoringStep, {4, 4, 4, 4, 4},
-                              true}},
+        {"a joker to score",
+         {{AllBut({Fives, SmallStraight, Chance}), 50, true}, 340, kScoringStep, {4, 4, 4, 4, 4}, true}},
         {"five open, Pentazo at 50, bonus reachable",
          {{AllBut({Aces, Twos, ThreeOfAKind, FourOfAKind, Chance}), 54, true}, 210, 1, {}, false}},
     };
@@ -115,8 +114,8 @@ TEST_F(Odds, FromAFreshSheetTheSimulationPlaysAsTheEngineDoes) {
     // Shares from 2000 games and from 10000: four of their joint standard errors.
     const auto near = [](double share) { return 4 * std::sqrt(share * (1 - share) * (1.0 / 2000 + 1.0 / 10000)); };
     for (std::size_t i = 0; i < kOddsScores.size(); ++i) {
-        const auto reached = std::count_if(games.begin(), games.end(),
-                                           [&](const GameResult& g) { return g.total >= kOddsScores[i]; });
+        const auto reached =
+            std::count_if(games.begin(), games.end(), [&](const GameResult& g) { return g.total >= kOddsScores[i]; });
         const double share = static_cast<double>(reached) / static_cast<double>(games.size());
         EXPECT_NEAR(odds.reach[i], share, near(share)) << kOddsScores[i];
     }

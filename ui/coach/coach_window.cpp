@@ -211,11 +211,11 @@ HelpWindow* TForm5::Help() const { return help_; }
 void TForm5::Explain() {
     explainLabel->setText(
         tr("Average: the final score the game ends with on average if every later decision is the best one. "
-           "Cost: how far a choice's average falls below the best. <a href=\"#%1\">What the figures mean (F1)</a>")
+           "Cost: how far below the best. <a href=\"#%1\">What the figures mean (F1)</a>")
             .arg(QLatin1String(kHelpSection)));
     explainLabel->setAccessibleName(
         tr("Average: the final score the game ends with on average if every later decision is the best one. "
-           "Cost: how far a choice's average falls below the best. F1 opens the help on the coach."));
+           "Cost: how far below the best. F1 opens the help on the coach."));
     const auto tip = [](QTreeWidget* list, int column, const QString& text) {
         list->headerItem()->setToolTip(column, text);
     };
@@ -245,7 +245,29 @@ void TForm5::SizeColumns() {
 
 void TForm5::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange) SizeColumns();
+    if (event->type() == QEvent::FontChange) {
+        SizeColumns();
+        FitHeight();
+    }
+}
+
+void TForm5::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Narrower, the lines wrap into more lines.
+    FitHeight();
+}
+
+void TForm5::FitHeight() {
+    // Never shorter than its lines need at its width, whatever the font:
+    // the lists give way first, down to their few rows, and no line is cut
+    // off. A window that must grow for that grows, up to the screen's height.
+    layout()->activate();
+    int needed = layout()->totalMinimumHeightForWidth(width());
+    if (const QScreen* screen = this->screen()) {
+        const int frame = isVisible() ? frameGeometry().height() - height() : 0;
+        needed = std::min(needed, screen->availableGeometry().height() - frame);
+    }
+    if (minimumHeight() != needed) setMinimumHeight(needed);
 }
 
 void TForm5::Open() {
@@ -261,7 +283,7 @@ void TForm5::Open() {
             // room than that to be read whole; never beyond the screen.
             const int width = std::min(this->width(), available.width() - frame.width());
             layout()->activate();
-            const int lines = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : height();
+            const int lines = layout()->totalMinimumHeightForWidth(width);
             resize(width, std::min(std::max(game_.height(), lines), available.height() - frame.height()));
         }
         const QPoint gameAt = game_.frameGeometry().topLeft();
@@ -373,6 +395,11 @@ void TForm5::UseTable(std::shared_ptr<const ValueTable> table) {
 }
 
 void TForm5::Refresh() {
+    RefreshTexts();
+    FitHeight();
+}
+
+void TForm5::RefreshTexts() {
     if (!Model().Ready() || failure_) {
         ShowNotReady();
         return;
@@ -420,6 +447,7 @@ void TForm5::ShowRefreshFailure(const QString& reason) {
     odds_.Cancel();
     oddsShownFor_.reset();
     shownOdds_.reset();
+    FitHeight();
     if (refreshFailing_) return;
     // Reported once, in the program's own report of what went wrong, after
     // the action under way: the coach says it meanwhile, until it recovers.
@@ -500,6 +528,7 @@ void TForm5::OddsDone(std::uint64_t request, const ScoreOdds& odds) {
     oddsKept_[*oddsShownFor_] = odds;
     shownOdds_ = odds;
     SetText(oddsLabel, Text(OddsText(odds)));
+    FitHeight();
 }
 
 void TForm5::OddsFailed(std::uint64_t request, const QString& reason) {
@@ -507,6 +536,7 @@ void TForm5::OddsFailed(std::uint64_t request, const QString& reason) {
     // Tried again at the next action.
     oddsShownFor_.reset();
     SetText(oddsLabel, Text(OddsFailedText(reason.toStdString())));
+    FitHeight();
 }
 
 }  // namespace pentazo

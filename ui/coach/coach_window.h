@@ -70,6 +70,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // What makes two positions' odds the same.
@@ -80,6 +81,7 @@ private:
     void TableArrived(std::shared_ptr<const ValueTable> table);
     void UseTable(std::shared_ptr<const ValueTable> table);
     void Refresh();
+    void RefreshTexts();
     void ShowNotReady();
     void ShowRefreshFailure(const QString& reason);
     void ShowAdvice(const AdviceView& view);
@@ -89,6 +91,7 @@ private:
     void OddsFailed(std::uint64_t request, const QString& reason);
     void Explain();
     void SizeColumns();
+    void FitHeight();
     void OpenHelp();
     void ReturnToGame();
     void PutTheGameBack();

@@ -72,7 +72,12 @@ std::string CentsText(int cents) {
     return text;
 }
 
-std::string SignedCentsText(int cents) { return cents > 0 ? "+" + CentsText(cents) : CentsText(cents); }
+std::string SignedCentsText(int cents) {
+    // Appended rather than "+" + ..., which GCC 12 at -O3 flags with a false -Wrestrict.
+    std::string text = cents > 0 ? "+" : "";
+    text += CentsText(cents);
+    return text;
+}
 
 std::string PercentText(double share) {
     const long percent = std::lround(share * 100);

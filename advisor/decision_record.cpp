@@ -12,6 +12,8 @@ namespace {
 constexpr int kDieBits = 3;
 constexpr int kUpperBits = 6;
 constexpr int kStepBits = 2;
+// Two holds and a score a turn.
+constexpr std::size_t kDecisionsAGame = kCategoryCount * 3;
 
 }  // namespace
 
@@ -67,6 +69,8 @@ DecisionRecorder::DecisionRecorder(const CoachMoment& now) {
 void DecisionRecorder::StartGame(const CoachMoment& at) {
     current_ = GameRecord{};
     current_.game = at.game;
+    // A whole game's decisions at most: the record never grows twice its size.
+    current_.decisions.reserve(kDecisionsAGame);
     ++serial_;
 }
 

@@ -305,10 +305,13 @@ ScoreOdds SimulatedOdds(const ValueTable& table, const Position& position, int g
 }
 
 bool ExactOddsFit(const Position& position) {
-    // Measured on one core of a busy two-core machine: with five categories
-    // open the exact odds take a few tens of milliseconds, with six some
-    // hundreds; beyond, seconds.
-    constexpr int kMostOpen = 5;
+    // Measured on one core of a two-core machine (odds_bench), with the
+    // upper section, Pentazo and Chance open, which make the most sheets
+    // follow: 11 ms with five categories open, 49 ms with six, 125 ms with
+    // seven, 262 ms with eight and 580 ms with nine. Seven keeps the exact
+    // odds on screen within a second even on a machine five times as busy;
+    // the simulation takes 45 ms with eight open and 210 ms with all.
+    constexpr int kMostOpen = 7;
     return kCategoryCount - std::popcount(position.sheet.filled) <= kMostOpen;
 }
 

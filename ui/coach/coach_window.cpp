@@ -99,7 +99,9 @@ void SizeColumns(QTreeWidget* list) {
 }
 
 // Rows as high as their texts wrapped at their columns' widths: the view
-// itself would measure them on one line and cut what does not fit.
+// itself would measure them on one line and cut what does not fit. A list is
+// laid out again at every change of a row, and laying a text out is the
+// costly part: each text's size at its width is kept once measured.
 class WrappedRows : public QStyledItemDelegate {
 public:
     explicit WrappedRows(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
@@ -108,11 +110,18 @@ public:
         QStyleOptionViewItem atWidth(option);
         atWidth.rect.setWidth(view_->header()->sectionSize(index.column()));
         atWidth.rect.setHeight(std::max(1, atWidth.rect.height()));
-        return QStyledItemDelegate::sizeHint(atWidth, index);
+        initStyleOption(&atWidth, index);
+        const Measured key{atWidth.text, atWidth.font.key(), atWidth.rect.width()};
+        if (const auto kept = measured_.find(key); kept != measured_.end()) return kept->second;
+        if (measured_.size() >= kMeasuresKept) measured_.clear();
+        return measured_[key] = QStyledItemDelegate::sizeHint(atWidth, index);
     }
 
 private:
+    using Measured = std::tuple<QString, QString, int>;
+    static constexpr std::size_t kMeasuresKept = 1024;
     QTreeView* view_;
+    mutable std::map<Measured, QSize> measured_;
 };
 
 }  // namespace

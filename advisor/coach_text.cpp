@@ -307,18 +307,15 @@ std::string SessionText(const std::vector<GameReview>& reviews) {
 
 std::string OddsText(const ScoreOdds& odds) {
     std::string text = Filled(
-        "Odds with best play from here: median final score %1; %2 or more: %3, %4 or more: %5, %6 or more: %7; "
-        "upper bonus: %8.",
+        "With best play from here: median final score %1; %2 or more %3, %4 or more %5, %6 or more %7; upper bonus %8.",
         {Number(odds.median), Number(kOddsScores[0]), PercentText(odds.reach[0]), Number(kOddsScores[1]),
          PercentText(odds.reach[1]), Number(kOddsScores[2]), PercentText(odds.reach[2]), PercentText(odds.upperBonus)});
     text += ' ';
     if (odds.Exact()) return text + "Worked out exactly.";
     char margin[32];
     std::snprintf(margin, sizeof margin, "%.1f", odds.chanceMargin * 100);
-    return text + Filled(
-                      "Estimated from %1 simulated games: \u00b1%2% for each chance, \u00b1%3 for the median, 95 "
-                      "times in 100.",
-                      {Number(odds.games), margin, Number(odds.medianMargin)});
+    return text + Filled("From %1 simulated games: \u00b1%2% a chance, \u00b1%3 the median, 95 times in 100.",
+                         {Number(odds.games), margin, Number(odds.medianMargin)});
 }
 
 std::string OddsPendingText() { return "Working out the odds from here."; }

@@ -39,10 +39,9 @@ const ValueTable& Table() {
 // first, with nothing scored in them yet, then Pentazo and Chance, which make
 // the most sheets follow.
 Position WithOpen(int open) {
-    constexpr std::array<Category, kCategoryCount> kOpenFirst{Aces,    Twos,      Threes,       Fours,
-                                                               Fives,   Sixes,     Pentazo,      Chance,
-                                                               ThreeOfAKind, FourOfAKind, FullHouse, SmallStraight,
-                                                               LargeStraight};
+    constexpr std::array<Category, kCategoryCount> kOpenFirst{
+        Aces,   Twos,         Threes,      Fours,     Fives,         Sixes,        Pentazo,
+        Chance, ThreeOfAKind, FourOfAKind, FullHouse, SmallStraight, LargeStraight};
     Position position;
     for (std::size_t i = static_cast<std::size_t>(open); i < kOpenFirst.size(); ++i) {
         position.sheet.filled = static_cast<std::uint16_t>(position.sheet.filled | SheetState::Bit(kOpenFirst[i]));
@@ -67,7 +66,14 @@ void BM_SimulatedOdds(benchmark::State& state) {
     state.counters["chance_margin_pct"] = 100 * odds.chanceMargin;
     state.counters["median_margin"] = odds.medianMargin;
 }
-BENCHMARK(BM_SimulatedOdds)->ArgName("open")->Arg(13)->Arg(10)->Arg(8)->Arg(6)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulatedOdds)
+    ->ArgName("open")
+    ->Arg(13)
+    ->Arg(10)
+    ->Arg(8)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Whole games on the headless window, every decision recorded by a coach
 // that has no table yet, as it does from the program's start.

@@ -3,6 +3,8 @@
 // with --coach, the game with its coach beside it, under a dark palette with --dark.
 // Usage: pentazo-screenshot [--coach [--dark]] OUTPUT.png
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -33,6 +35,7 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::HighlightedText, Qt::white);
     dark.setColor(QPalette::ToolTipBase, base);
     dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Link, QColor(0x7c, 0xb8, 0xff));
     return dark;
 }
 
@@ -74,8 +77,17 @@ int main(int argc, char** argv) {
     for (const auto& [cell, text] : {std::pair{3, "9"}, {5, "15"}, {9, "25"}, {13, "22"}})
         window.SetCellText(cell, text);
 
-    // The layouts settle on the events the clicks left.
+    // The layouts settle on the events the clicks left; the coach's odds,
+    // worked out beside the game, come a moment later.
     QCoreApplication::processEvents();
+    if (coach) {
+        const auto* advice = window.findChild<pentazo::TForm5*>();
+        QElapsedTimer waited;
+        waited.start();
+        while (!advice->ShownOdds() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QCoreApplication::processEvents();
+    }
     QPixmap picture = window.grab();
     if (coach) {
         // The two windows side by side, as they open on a desktop.

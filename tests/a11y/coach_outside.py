@@ -24,8 +24,6 @@ aside. --screenshots saves pictures of the game with its coach there.
 Runs itself on throw-away desktops (desktop.py). Exit status 0 when all held,
 1 when not, 77 when a tool is missing."""
 
-import contextlib
-import io
 import os
 import re
 import subprocess
@@ -35,14 +33,14 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 from accessible import missing_bindings  # noqa: E402
-from play_by_keys import APP_NAME, WAIT, Failed, Game, play  # noqa: E402
+from play_by_keys import APP_NAME, WAIT, Failed, Game  # noqa: E402
 
 COACH = "Pentazo Coach"
 HISTORY = "Pentazo Game History"
 # Size, scale, font DPI (None: the default), a name for the pictures.
 SCREENS = [("1366x768", "1", None, "coach"), ("1366x768", "1", "107", "coach-10pt"),
            ("1024x768", "1", None, "coach-1024x768"), ("2732x1536", "2", None, "coach-2x")]
-ODDS = "Odds with best play from here: "
+ODDS = "With best play from here: median"
 # Within a second on a machine of its own; the check allows for a busy one.
 ODDS_WAIT = 30.0
 NEWS_WITH_ADVICE = re.compile(r"^Rolled \d, \d, \d, \d, \d\. Roll 2 of 3\. Coach: (hold dice? [0-9, and]+|roll all five "
@@ -82,6 +80,11 @@ def intersects(a, b):
 def inside(inner, outer):
     return (inner[0] >= outer[0] and inner[1] >= outer[1] and inner[0] + inner[2] <= outer[0] + outer[2]
             and inner[1] + inner[3] <= outer[1] + outer[3])
+
+
+def x_focus_id():
+    return subprocess.run(["xdotool", "getwindowfocus"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                          timeout=WAIT).stdout.strip()
 
 
 def x_focus():
@@ -146,13 +149,18 @@ class CoachCheck:
 
     def odds_after_roll(self, coach, news_pattern):
         """Return rolls; the seconds from the key to the odds of the new position on the bus."""
-        before = self.label(coach, ODDS)
+        # The odds' label, found once: its name alone is asked for while waiting.
+        label = self.game.wait_for(lambda: next((n for n in self.game.walk(coach) if n.get_role() == self.Role.LABEL
+                                                 and (n.get_name() or "").startswith(ODDS)), None),
+                                   "the odds of the position before the roll", ODDS_WAIT)
+        before = label.get_name()
         started = time.monotonic()
         self.game.key("Return")
+        odds = self.game.wait_for(lambda: (lambda text: text.startswith(ODDS) and text != before and text)(
+            label.get_name() or ""), "the odds from the new position", ODDS_WAIT)
+        seconds = time.monotonic() - started
         self.game.wait_for(lambda: news_pattern.match(self.game.news()), "the news of the roll")
-        odds = self.game.wait_for(lambda: (lambda text: text and text != before and text)(self.label(coach, ODDS)),
-                                  "the odds from the new position", ODDS_WAIT)
-        return odds, time.monotonic() - started
+        return odds, seconds
 
     def screenshot(self, display, folder, name, game, coach):
         if not folder:
@@ -239,6 +247,42 @@ def check_screen(program, size, scale, dpi, name, folder):
             game.close()
 
 
+def play_whole_game(game):
+    """A whole game by keys: three rolls a turn, the first open category, every
+    box answered with Return once it has the keys; returns the game's total."""
+    game_window = x_focus_id()
+    total = None
+
+    def answer_box():
+        """Answers the box that has the keys, if one has; its text."""
+        nonlocal total
+        box = game.message_box()
+        if not box or x_focus_id() == game_window:
+            return None
+        if box[1].startswith("Game Over! Game Total of "):
+            total = int(re.search(r"(\d+)\.$", box[1]).group(1))
+        game.key("Return")
+        game.wait_for(lambda: game.message_box() != box or x_focus_id() == game_window, f"the box {box!r} answered")
+        return box[1]
+
+    for turn in range(1, 14):
+        for roll in (1, 2, 3):
+            next_step = "Select Category." if roll == 3 else f"Roll {roll + 1} of 3."
+            game.key("Return")
+            game.wait_for(lambda: answer_box() is None and game.news().startswith("Rolled ") and
+                          game.news().endswith(next_step), f"turn {turn}, roll {roll}")
+        choice = game.wait_for(lambda: next((name for name, node in game.selectors.items()
+                                             if game.has(node, "FOCUSED")), None), f"turn {turn}: a selector's focus")
+        game.key("space")
+        game.wait_for(lambda: game.has(game.selectors[choice], "CHECKED"), f"turn {turn}: {choice} chosen")
+        game.key("Return")
+        game.wait_for(lambda: answer_box() is None and game.news().startswith(f"{choice}: ") and
+                      game.news().endswith("Roll 1 of 3."), f"turn {turn}: {choice} scored")
+    if total is None:
+        raise Failed("no game-over box")
+    return total
+
+
 def check_review_at_the_end(program, folder):
     """A whole game by keys with the coach closed, then Game > Coach: the review."""
     with desktop.Desktop("1366x768") as session:
@@ -246,10 +290,7 @@ def check_review_at_the_end(program, folder):
         try:
             check = CoachCheck(game)
             game.wait_for(lambda: x_focus() == APP_NAME, "the game's window active")
-            played = io.StringIO()
-            with contextlib.redirect_stdout(played):
-                play(game, False)
-            total = int(re.search(r"played a game of (\d+) ", played.getvalue()).group(1))
+            total = play_whole_game(game)
             coach, seconds = check.open_coach()
             review = game.wait_for(lambda: check.label(coach, "Game 1: "), "the review of the game played")
             print(f"[figures] a game of {total} played with the coach closed; the coach opened at its end shows "

@@ -239,14 +239,13 @@ TEST(CoachText, TheOddsSayHowTheyWereWorkedOut) {
     odds.reach = {0.8604, 0.4767, 0.139};
     odds.upperBonus = 0.685;
     EXPECT_EQ(OddsText(odds),
-              "Odds with best play from here: median final score 247; 200 or more: 86%, 250 or more: 48%, 300 or "
-              "more: 14%; upper bonus: 69%. Worked out exactly.");
+              "With best play from here: median final score 247; 200 or more 86%, 250 or more 48%, 300 or more 14%; "
+              "upper bonus 69%. Worked out exactly.");
     odds.games = 10000;
     odds.chanceMargin = 0.0098;
     odds.medianMargin = 2;
-    EXPECT_TRUE(
-        OddsText(odds).ends_with("69%. Estimated from 10000 simulated games: \u00b11.0% for each chance, \u00b12 for "
-                                 "the median, 95 times in 100."))
+    EXPECT_TRUE(OddsText(odds).ends_with(
+        "69%. From 10000 simulated games: \u00b11.0% a chance, \u00b12 the median, 95 times in 100."))
         << OddsText(odds);
 }
 

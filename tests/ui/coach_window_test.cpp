@@ -623,6 +623,7 @@ TEST_F(CoachWindowTest, EscReturnsToTheGameAndTheCoachsControlsAreReachedByTab) 
     // The window system activates a window later than asked; waited for here.
     coach->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == coach->windowHandle(); }));
+    Roll({0, 1, 2, 3, 5});
     coach->choicesList->setFocus();
     QTest::keyClick(coach->choicesList, Qt::Key_Tab);
     EXPECT_TRUE(coach->gamesTabs->tabBar()->hasFocus());
@@ -647,7 +648,7 @@ TEST_F(CoachWindowTest, EscReturnsToTheGameAndTheCoachsControlsAreReachedByTab) 
     // Back in the game its keys work: Return rolls.
     dice->Queue({0, 1, 2, 3, 4});
     QTest::keyClick(&form, Qt::Key_Return);
-    EXPECT_EQ(form.Label1->text(), "Roll #2 of 3");
+    EXPECT_EQ(form.Label1->text(), "Roll #3 of 3");
 }
 
 // The coach follows the desktop: its font, and a dark palette through the
@@ -795,7 +796,9 @@ TEST(CoachLayout, EveryTextIsReadWholeAtTwoFontSizes) {
 TEST_F(CoachWindowTest, EveryFigureIsExplainedWhereItIsShown) {
     TForm5* coach = Open();
     ASSERT_NE(coach, nullptr);
-    EXPECT_TRUE(coach->explainLabel->text().startsWith("Average: the final score the game ends with on average"));
+    EXPECT_TRUE(
+        coach->explainLabel->text().startsWith("Average: the final score on average if every later decision "
+                                               "is the best."));
     EXPECT_TRUE(coach->explainLabel->text().contains("Cost: "));
     for (QTreeWidget* list : {coach->choicesList, coach->decisionsList}) {
         for (int column = 0; column < list->columnCount(); ++column)

@@ -35,8 +35,10 @@ constexpr int kGap = 8;
 constexpr const char* kHelpSection = "coach";
 // Odds kept for positions met again (a new game's first is met every game).
 constexpr std::size_t kOddsKept = 64;
-// Rows a list keeps in sight however short the window.
-constexpr int kListRows = 3;
+// Rows of one line the lists keep in sight however short the window: the
+// choices of the moment more than the decisions made.
+constexpr int kChoiceRows = 5;
+constexpr int kDecisionRows = 2;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -219,12 +221,12 @@ HelpWindow* TForm5::Help() const { return help_; }
 
 void TForm5::Explain() {
     explainLabel->setText(
-        tr("Average: the final score the game ends with on average if every later decision is the best one. "
-           "Cost: how far below the best. <a href=\"#%1\">What the figures mean (F1)</a>")
+        tr("Average: the final score on average if every later decision is the best. Cost: how far below the "
+           "best. <a href=\"#%1\">What the figures mean (F1)</a>")
             .arg(QLatin1String(kHelpSection)));
     explainLabel->setAccessibleName(
-        tr("Average: the final score the game ends with on average if every later decision is the best one. "
-           "Cost: how far below the best. F1 opens the help on the coach."));
+        tr("Average: the final score on average if every later decision is the best. Cost: how far below the "
+           "best. F1 opens the help on the coach."));
     const auto tip = [](QTreeWidget* list, int column, const QString& text) {
         list->headerItem()->setToolTip(column, text);
     };
@@ -246,10 +248,9 @@ void TForm5::SizeColumns() {
     pentazo::SizeColumns(choicesList);
     pentazo::SizeColumns(decisionsList);
     const int row = fontMetrics().height() + 4;
-    for (QTreeWidget* list : {choicesList, decisionsList}) {
-        list->setMinimumHeight(list->header()->sizeHint().height() + kListRows * row);
-        list->doItemsLayout();
-    }
+    choicesList->setMinimumHeight(choicesList->header()->sizeHint().height() + kChoiceRows * row);
+    decisionsList->setMinimumHeight(decisionsList->header()->sizeHint().height() + kDecisionRows * row);
+    for (QTreeWidget* list : {choicesList, decisionsList}) list->doItemsLayout();
 }
 
 void TForm5::changeEvent(QEvent* event) {
@@ -445,6 +446,7 @@ void TForm5::ShowNotReady() {
     SetText(reviewLabel, Text(ReviewText(std::nullopt)));
     SetText(sessionLabel, Text(SessionText({})));
     choicesList->clear();
+    ShowChoices(false);
     decisionsList->clear();
 }
 
@@ -453,6 +455,7 @@ void TForm5::ShowRefreshFailure(const QString& reason) {
             tr("The coach could not work out this moment: %1. It tries again at your next action.").arg(reason));
     for (QLabel* label : {bestLabel, yoursLabel, oddsLabel}) SetText(label, {});
     choicesList->clear();
+    ShowChoices(false);
     odds_.Cancel();
     oddsShownFor_.reset();
     shownOdds_.reset();
@@ -475,6 +478,15 @@ void TForm5::ShowAdvice(const AdviceView& view) {
     }
     FillList(choicesList, rows);
     SetText(yoursLabel, Text(view.yours));
+    ShowChoices(!rows.empty());
+}
+
+void TForm5::ShowChoices(bool any) {
+    // Between turns, with nothing to choose, the room goes to the games in
+    // review below: the last game's review comes just then.
+    if (choicesList->isHidden() == !any && yoursLabel->isHidden() == yoursLabel->text().isEmpty()) return;
+    choicesList->setHidden(!any);
+    yoursLabel->setHidden(yoursLabel->text().isEmpty());
 }
 
 void TForm5::ShowDecisions() {

@@ -85,6 +85,7 @@ private:
     void ShowNotReady();
     void ShowRefreshFailure(const QString& reason);
     void ShowAdvice(const AdviceView& view);
+    void ShowChoices(bool any);
     void ShowDecisions();
     void ShowOdds(const Position& position);
     void OddsDone(std::uint64_t request, const ScoreOdds& odds);

@@ -21,6 +21,7 @@
 #include "advisor/choice_text.h"
 #include "advisor/dice_multisets.h"
 #include "ui/desktop/app_identity.h"
+#include "ui/desktop/application.h"
 #include "ui/desktop/help_file.h"
 #include "ui/desktop/help_viewer.h"
 #include "ui/desktop/window_role.h"
@@ -161,8 +162,8 @@ TForm5::TForm5(TForm1& game)
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       game_(game),
       recorder_(CoachRecorder::Of(game)),
-      odds_([this](std::uint64_t request, const ScoreOdds& odds) { OddsDone(request, odds); },
-            [this](std::uint64_t request, const QString& reason) { OddsFailed(request, reason); }) {
+      odds_([this](std::uint64_t request, const ScoreOdds& odds) { Guarded([&] { OddsDone(request, odds); }); },
+            [this](std::uint64_t request, const QString& reason) { Guarded([&] { OddsFailed(request, reason); }); }) {
     NameSecondaryWindowsAsWindows();
     // The desktop's own font and palette: this window follows the desktop,
     // unlike the game's, whose layout is drawn for one font.
@@ -207,11 +208,14 @@ TForm5::TForm5(TForm1& game)
         UseTable(std::move(table));
         return;
     }
-    builder_.Start([this](std::shared_ptr<const ValueTable> built) { TableArrived(std::move(built)); },
-                   [this](const QString& reason) {
-                       failure_ = reason;
-                       Refresh();
-                   });
+    builder_.Start(
+        [this](std::shared_ptr<const ValueTable> built) { Guarded([&] { TableArrived(std::move(built)); }); },
+        [this](const QString& reason) {
+            Guarded([&] {
+                failure_ = reason;
+                Refresh();
+            });
+        });
     Refresh();
 }
 
@@ -345,6 +349,15 @@ void TForm5::ReturnToGame() {
 }
 
 void TForm5::OpenHelp() {
+    // A slot of a key and a link: what goes wrong is reported as the program reports it.
+    try {
+        ShowHelp();
+    } catch (...) {
+        Application::ReportCurrentException();
+    }
+}
+
+void TForm5::ShowHelp() {
     const QString page = FindHelpFile(kHelpFile, game_.ProgramFolder());
     if (page.isEmpty()) {
         MessageDlg(this, tr("There was a problem opening Pentazo Help! The file may be missing."), DialogKind::Error,
@@ -365,20 +378,26 @@ void TForm5::OpenHelp() {
     help_->Browser()->scrollToAnchor(QLatin1String(kHelpSection));
 }
 
-void TForm5::Followed(PlayerAction /*action*/) {
-    // A slot: nothing it meets may unwind into the game's action.
+void TForm5::Guarded(const std::function<void()>& slot) {
+    // A slot: nothing it meets may unwind into Qt or into the game's action.
     try {
+        slot();
+    } catch (const std::exception& error) {
+        ShowRefreshFailure(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowRefreshFailure(QStringLiteral("an unknown error"));
+    }
+}
+
+void TForm5::Followed(PlayerAction /*action*/) {
+    Guarded([this] {
         // A table that came in the middle of the action is taken now, after it.
         if (pending_) {
             UseTable(std::exchange(pending_, nullptr));
             return;
         }
         Refresh();
-    } catch (const std::exception& error) {
-        ShowRefreshFailure(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        ShowRefreshFailure(QStringLiteral("an unknown error"));
-    }
+    });
 }
 
 void TForm5::TableArrived(std::shared_ptr<const ValueTable> table) {

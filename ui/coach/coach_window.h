@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,6 +95,9 @@ private:
     void SizeColumns();
     void FitHeight();
     void OpenHelp();
+    void ShowHelp();
+    // Runs a slot's work, a failure shown as a refresh's.
+    void Guarded(const std::function<void()>& slot);
     void ReturnToGame();
     void PutTheGameBack();
 

@@ -4,8 +4,8 @@
 #include "advisor/coach.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace pentazo {
@@ -14,74 +14,54 @@ namespace {
 // Values of equal choices may differ in their last bits.
 constexpr double kSameValue = 1e-9;
 
-bool IsFresh(const Position& position) { return position.sheet.filled == 0 && position.rollStep == 1; }
+int Cents(double value) { return static_cast<int>(std::lround(value * 100)); }
 
 }  // namespace
 
-int CoachMoment::Turn() const { return std::popcount(position.sheet.filled) + 1; }
-
-CoachMoment ReadMoment(const GameState& state, const GameWindow& window) {
-    CoachMoment moment;
-    moment.position = ReadPosition(state, window);
-    for (int die = 1; die <= kDiceCount; ++die)
-        moment.held[static_cast<std::size_t>(die - 1)] = window.HoldChecked(die);
-    for (const auto& rule : CategoryTable()) {
-        if (window.SelectorChecked(static_cast<int>(rule.category))) {
-            moment.checked = rule.category;
-            break;
-        }
-    }
-    moment.game = state.GameNumber;
-    return moment;
-}
-
 bool IsBestValue(double value, double best) { return value >= best - kSameValue; }
 
-int CostCents(double value, double best) {
-    return IsBestValue(value, best) ? 0 : static_cast<int>(std::lround((best - value) * 100));
+int CostCents(double value, double best) { return IsBestValue(value, best) ? 0 : Cents(best - value); }
+
+int GameReview::CostPerDecisionCents() const {
+    return decisions == 0 ? 0 : static_cast<int>(std::lround(static_cast<double>(costCents) / decisions));
 }
 
-Coach::Coach(const CoachMoment& now) {
-    // Nothing is decided before the holds for roll 2 of the first turn.
-    const bool sawEverything = now.position.sheet.filled == 0 && now.position.rollStep <= 2;
-    openedInTurn_ = sawEverything ? 0 : now.Turn();
-}
+Coach::Coach(const CoachMoment& now) : recorder_(now) {}
 
 void Coach::UseTable(std::shared_ptr<const ValueTable> table) {
     if (!table) throw std::invalid_argument("the coach needs a table");
     table_ = std::move(table);
     advisor_.emplace(table_->Future());
-    for (const Event& event : waiting_) Handle(event);
-    waiting_.clear();
+    CatchUp();
 }
 
-void Coach::RollOrScore(const CoachMoment& before, const CoachMoment& after) { Take({false, before, after}); }
+void Coach::RollOrScore(const CoachMoment& before, const CoachMoment& after) {
+    recorder_.RollOrScore(before, after);
+    if (Ready()) CatchUp();
+}
 
-void Coach::NewGame(const CoachMoment& before, const CoachMoment& after) { Take({true, before, after}); }
+void Coach::NewGame(const CoachMoment& /*before*/, const CoachMoment& after) {
+    recorder_.NewGame(after);
+    if (Ready()) CatchUp();
+}
 
-void Coach::Take(const Event& event) {
-    if (Ready()) {
-        Handle(event);
-    } else {
-        waiting_.push_back(event);
+void Coach::CatchUp() {
+    for (std::size_t game = reviews_.size(); game < recorder_.FinishedCount(); ++game)
+        reviews_.push_back(Review(recorder_.Finished(game)));
+    // Judged, the finished games' records are not needed again.
+    recorder_.DropFinished(reviews_.size());
+
+    const GameRecord& current = recorder_.Current();
+    if (decisionsOf_ != recorder_.CurrentSerial()) {
+        decisions_.clear();
+        decisionsOf_ = recorder_.CurrentSerial();
     }
+    for (std::size_t i = decisions_.size(); i < current.decisions.size(); ++i)
+        decisions_.push_back(Judge(current.decisions[i].Unpacked(current.game)));
 }
 
-void Coach::Handle(const Event& event) {
-    if (event.newGame) {
-        // Declined, the game goes on; accepted, this game's review starts over.
-        if (IsFresh(event.after.position)) StartGame();
-        return;
-    }
-    Judge(event.before, event.after);
-}
-
-void Coach::Judge(const CoachMoment& before, const CoachMoment& after) {
+Decision Coach::Judge(const CoachMoment& before) {
     const int step = before.position.rollStep;
-    // Roll 1 decides nothing; a score that was refused leaves the step as it was.
-    if (step == 1 || after.position.rollStep == step) return;
-    if (step == kScoringStep && !before.checked) return;
-
     Decision decision;
     decision.game = before.game;
     decision.turn = before.Turn();
@@ -94,46 +74,68 @@ void Coach::Judge(const CoachMoment& before, const CoachMoment& after) {
         decision.bestHeld = holds.front().held;
         decision.value = advisor_->HoldValue(before.position, before.held);
         decision.bestValue = holds.front().expected;
+        decision.choices = static_cast<int>(holds.size());
     } else {
         const auto categories = advisor_->RankCategories(before.position);
         const auto chosen = std::find_if(categories.begin(), categories.end(),
-                                         [&](const CategoryChoice& c) { return c.category == *before.checked; });
+                                         [&](const CategoryChoice& c) { return c.category == before.checked; });
         if (chosen == categories.end()) throw std::logic_error("a filled category was scored");
         decision.chosen = *chosen;
         decision.best = categories.front();
         decision.value = chosen->expected;
         decision.bestValue = categories.front().expected;
+        decision.choices = static_cast<int>(categories.size());
     }
-    decision.costCents = CostCents(decision.value, decision.bestValue);
-    decisions_.push_back(decision);
-
-    const bool lastCategory = step == kScoringStep && (before.position.sheet.filled |
-                                                       SheetState::Bit(*before.checked)) == SheetState::kAllFilled;
-    if (lastCategory) FinishGame(before);
+    decision.costCents = pentazo::CostCents(decision.value, decision.bestValue);
+    return decision;
 }
 
-void Coach::FinishGame(const CoachMoment& last) {
+double Coach::BestFrom(const CoachMoment& moment) {
+    const Position& position = moment.position;
+    switch (position.rollStep) {
+        case 1: return advisor_->ExpectedAtStart(position);
+        case 2:
+        case 3: return advisor_->RankHolds(position).front().expected;
+        default: return advisor_->RankCategories(position).front().expected;
+    }
+}
+
+GameReview Coach::Review(const GameRecord& record) {
+    if (record.decisions.empty()) throw std::logic_error("a finished game without decisions");
+    std::vector<Decision> judged;
+    for (const PackedMoment& moment : record.decisions) judged.push_back(Judge(moment.Unpacked(record.game)));
+
     GameReview review;
-    review.game = last.game;
+    review.game = record.game;
     // The last category's value has no future left in it: it is the game total.
-    review.finalScore = static_cast<int>(std::lround(decisions_.back().value));
-    review.expectedAtStart = ExpectedAtStart();
-    review.givenAwayCents = GivenAwayCents();
-    review.openedInTurn = openedInTurn_;
+    review.finalScore = static_cast<int>(std::lround(judged.back().value));
+    if (record.firstSeen) {
+        const CoachMoment first = record.firstSeen->Unpacked(record.game);
+        review.openedInTurn = first.Turn();
+        review.startCents = Cents(BestFrom(first));
+    } else {
+        review.startCents = Cents(ExpectedAtStart());
+    }
+    for (const Decision& d : judged) {
+        review.costCents += d.costCents;
+        if (!d.Counted()) continue;
+        ++review.decisions;
+        if (d.IsBest()) {
+            ++review.best;
+        } else if (d.costCents < kCloseCents) {
+            ++review.close;
+        } else {
+            ++review.costly;
+        }
+    }
     std::vector<Decision> costly;
-    std::copy_if(decisions_.begin(), decisions_.end(), std::back_inserter(costly),
+    std::copy_if(judged.begin(), judged.end(), std::back_inserter(costly),
                  [](const Decision& d) { return d.costCents > 0; });
     std::stable_sort(costly.begin(), costly.end(),
                      [](const Decision& a, const Decision& b) { return a.costCents > b.costCents; });
     if (costly.size() > 3) costly.resize(3);
     review.costliest = std::move(costly);
-    review_ = std::move(review);
-    StartGame();
-}
-
-void Coach::StartGame() {
-    decisions_.clear();
-    openedInTurn_ = 0;
+    return review;
 }
 
 Advice Coach::Advise(const CoachMoment& now) {
@@ -159,10 +161,20 @@ double Coach::ExpectedAtStart() const {
     return table_->Expected({});
 }
 
-int Coach::GivenAwayCents() const {
+int Coach::CostCents() const {
     int cents = 0;
     for (const Decision& decision : decisions_) cents += decision.costCents;
     return cents;
+}
+
+int Coach::OpenedInTurn() const {
+    const GameRecord& current = recorder_.Current();
+    return current.firstSeen ? current.firstSeen->Unpacked(current.game).Turn() : 0;
+}
+
+std::optional<GameReview> Coach::LastReview() const {
+    if (reviews_.empty()) return std::nullopt;
+    return reviews_.back();
 }
 
 }  // namespace pentazo

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach's advice, verdicts and review in plain words.
+// The coach's advice, verdicts, reviews and odds in plain words.
 
 #include "advisor/coach_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <numeric>
 
 #include "advisor/choice_text.h"
+#include "advisor/text_template.h"
 
 namespace pentazo {
 namespace {
@@ -27,6 +29,8 @@ std::string Listed(const std::vector<std::string>& items) {
     return text;
 }
 
+std::string Number(int n) { return std::to_string(n); }
+
 int HeldCount(const HoldSet& held) { return static_cast<int>(std::count(held.begin(), held.end(), true)); }
 
 // The faces a hold keeps, as a sorted list: two holds that keep the same
@@ -40,12 +44,25 @@ std::vector<std::int32_t> HeldFaces(const HoldSet& held, const std::array<std::i
     return faces;
 }
 
-std::string Below(int cents) { return cents == 0 ? "the best" : CentsText(cents) + " below the best"; }
-
 // A value short of the best by less than a hundredth still is not the best.
 int ShownCost(double value, double best) { return IsBestValue(value, best) ? 0 : std::max(1, CostCents(value, best)); }
 
-std::string StepName(int rollStep) { return rollStep == kScoringStep ? "score" : "roll " + std::to_string(rollStep); }
+std::string Yours(const std::string& what, int cents) {
+    return cents == 0 ? Filled("Yours: %1, the best.", {what})
+                      : Filled("Yours: %1, a cost of %2.", {what, CentsText(cents)});
+}
+
+std::string TurnAndStep(const Decision& d) {
+    return d.IsHold() ? Filled("Turn %1, roll %2", {Number(d.turn), Number(d.rollStep)})
+                      : Filled("Turn %1, score", {Number(d.turn)});
+}
+
+std::string Chosen(const Decision& d) { return d.IsHold() ? HoldWords(d.held, d.dice) : CategoryWithPoints(d.chosen); }
+
+// The mean of hundredths over `count`, rounded to a hundredth.
+int MeanCents(long long cents, long long count) {
+    return count == 0 ? 0 : static_cast<int>(std::llround(static_cast<double>(cents) / static_cast<double>(count)));
+}
 
 }  // namespace
 
@@ -55,13 +72,27 @@ std::string CentsText(int cents) {
     return text;
 }
 
+std::string SignedCentsText(int cents) {
+    // Appended rather than "+" + ..., which GCC 12 at -O3 flags with a false -Wrestrict.
+    std::string text = cents > 0 ? "+" : "";
+    text += CentsText(cents);
+    return text;
+}
+
+std::string PercentText(double share) {
+    const long percent = std::lround(share * 100);
+    if (percent == 0 && share > 0) return "under 1%";
+    if (percent == 100 && share < 1) return "over 99%";
+    return std::to_string(percent) + "%";
+}
+
 std::string DiceNumbers(const HoldSet& held) {
     std::vector<std::string> numbers;
     for (std::size_t die = 0; die < kDiceCount; ++die) {
         if (held[die]) numbers.push_back(std::to_string(die + 1));
     }
     if (numbers.empty()) return "no dice";
-    return (numbers.size() == 1 ? "die " : "dice ") + Listed(numbers);
+    return numbers.size() == 1 ? Filled("die %1", {numbers[0]}) : Filled("dice %1", {Listed(numbers)});
 }
 
 std::string HoldWords(const HoldSet& held, const std::array<std::int32_t, kDiceCount>& dice) {
@@ -82,39 +113,67 @@ std::string HoldWords(const HoldSet& held, const std::array<std::int32_t, kDiceC
     std::vector<std::string> parts;
     for (const auto& [face, n] : faces) {
         const auto f = static_cast<std::size_t>(face);
-        parts.push_back(n == 1 ? std::string("the ") + kFaceNames[f]
-                               : std::string("the ") + kCounts[static_cast<std::size_t>(n)] + ' ' + kFacePlurals[f]);
+        parts.push_back(n == 1 ? Filled("the %1", {kFaceNames[f]})
+                               : Filled("the %1 %2", {kCounts[static_cast<std::size_t>(n)], kFacePlurals[f]}));
     }
-    return "hold " + Listed(parts) + " (" + DiceNumbers(held) + ")";
+    return Filled("hold %1 (%2)", {Listed(parts), DiceNumbers(held)});
 }
 
 std::string CategoryWithPoints(const CategoryChoice& choice) {
-    return std::string(RuleOf(choice.category).caption) + " (" + std::to_string(choice.points) + ")";
+    return Filled("%1 (%2)", {RuleOf(choice.category).caption, Number(choice.points)});
 }
 
 std::string DecisionText(const Decision& decision) {
-    const std::string turn = "Turn " + std::to_string(decision.turn) + ", " + StepName(decision.rollStep) + ": ";
-    return turn + (decision.IsHold() ? HoldWords(decision.held, decision.dice) : CategoryWithPoints(decision.chosen));
+    return Filled("%1: %2", {TurnAndStep(decision), Chosen(decision)});
 }
 
 std::string BestText(const Decision& decision) {
     return decision.IsHold() ? HoldWords(decision.bestHeld, decision.dice) : CategoryWithPoints(decision.best);
 }
 
+std::string DecisionExplained(const Decision& d) {
+    if (d.IsBest()) {
+        return Filled("%1: %2 leads to %3 on average with best play after it, the most any choice did.",
+                      {TurnAndStep(d), Chosen(d), Fixed2(d.value)});
+    }
+    return Filled(
+        "%1: %2 leads to %3 on average with best play after it; the best, %4, leads to %5: a cost of %6.",
+        {TurnAndStep(d), Chosen(d), Fixed2(d.value), BestText(d), Fixed2(d.bestValue), CentsText(d.costCents)});
+}
+
+std::string ChoiceRowText(const ChoiceRow& row) { return row.yours ? Filled("%1  (yours)", {row.what}) : row.what; }
+
+std::string ChoiceCostText(const ChoiceRow& row) { return row.belowCents == 0 ? "best" : CentsText(row.belowCents); }
+
+std::string ChoiceRowExplained(const ChoiceRow& row) {
+    if (row.belowCents == 0) {
+        return Filled(
+            "%1: the game ends with %2 on average if every later decision is the best one. No choice "
+            "does better.",
+            {row.what, Fixed2(row.average)});
+    }
+    return Filled(
+        "%1: the game ends with %2 on average if every later decision is the best one. That is %3 below "
+        "the best choice: its cost.",
+        {row.what, Fixed2(row.average), CentsText(row.belowCents)});
+}
+
 AdviceView ViewOf(const Advice& advice) {
     const Position& position = advice.moment.position;
     AdviceView view;
-    const bool over = position.sheet.IsComplete();
-    view.heading = "Game " + std::to_string(advice.moment.game) + ", ";
-    if (over) {
-        view.heading += "over.";
+    const std::string game = Number(advice.moment.game);
+    if (position.sheet.IsComplete()) {
+        view.heading = Filled("Game %1, over.", {game});
     } else {
-        view.heading +=
-            "turn " + std::to_string(advice.moment.Turn()) + " of " + std::to_string(kCategoryCount) + ": " +
-            (position.rollStep == kScoringStep ? "choose a category" : StepName(position.rollStep) + " next") + ".";
-    }
-    if (position.joker && position.rollStep == kScoringStep) {
-        view.heading += " Bonus Pentazo: every open category takes its joker score.";
+        const std::string turn = Number(advice.moment.Turn());
+        const std::string of = Number(kCategoryCount);
+        view.heading =
+            position.rollStep == kScoringStep
+                ? Filled("Game %1, turn %2 of %3: choose a category.", {game, turn, of})
+                : Filled("Game %1, turn %2 of %3: roll %4 next.", {game, turn, of, Number(position.rollStep)});
+        if (position.joker && position.rollStep == kScoringStep) {
+            view.heading = Filled("%1 Bonus Pentazo: every open category takes its joker score.", {view.heading});
+        }
     }
 
     if (!advice.holds.empty()) {
@@ -129,21 +188,20 @@ AdviceView ViewOf(const Advice& advice) {
             view.rows.push_back({what, choice.expected, ShownCost(choice.expected, best), isYours});
         }
         view.best =
-            "Best: " + HoldWords(advice.holds.front().held, position.dice) + ": " + Fixed2(best) + " on average.";
-        view.yours = "Yours: " + HoldWords(advice.moment.held, position.dice) + ", " +
-                     Below(ShownCost(advice.heldValue, best)) + ".";
+            Filled("Best: %1: %2 on average.", {HoldWords(advice.holds.front().held, position.dice), Fixed2(best)});
+        view.yours = Yours(HoldWords(advice.moment.held, position.dice), ShownCost(advice.heldValue, best));
     } else if (!advice.categories.empty()) {
         const double best = advice.categories.front().expected;
         for (const CategoryChoice& choice : advice.categories) {
             const bool yours = advice.moment.checked == choice.category;
             view.rows.push_back({CategoryWithPoints(choice), choice.expected, ShownCost(choice.expected, best), yours});
-            if (yours) view.yours = "Yours: " + view.rows.back().what + ", " + Below(view.rows.back().belowCents) + ".";
+            if (yours) view.yours = Yours(view.rows.back().what, view.rows.back().belowCents);
         }
-        view.best = "Best: score " + view.rows.front().what + ": " + Fixed2(best) + " on average.";
+        view.best = Filled("Best: score %1: %2 on average.", {view.rows.front().what, Fixed2(best)});
         if (view.yours.empty()) view.yours = "Yours: no category chosen yet.";
-    } else if (!over) {
+    } else if (!position.sheet.IsComplete()) {
         view.best =
-            "Roll: nothing to decide yet. With best play from here: " + Fixed2(advice.expected) + " on average.";
+            Filled("Roll: nothing to decide yet. With best play from here: %1 on average.", {Fixed2(advice.expected)});
     }
     return view;
 }
@@ -151,34 +209,119 @@ AdviceView ViewOf(const Advice& advice) {
 std::string LastDecisionText(const std::vector<Decision>& decisions) {
     if (decisions.empty()) return "No decision yet this game.";
     const Decision& d = decisions.back();
-    std::string text = "Last decision (turn " + std::to_string(d.turn) + ", " + StepName(d.rollStep) +
-                       "): " + (d.IsHold() ? HoldWords(d.held, d.dice) : CategoryWithPoints(d.chosen)) + ", ";
-    if (d.IsBest()) return text + "the best.";
-    return text + Below(std::max(1, d.costCents)) + "; best was " + BestText(d) + ".";
+    const std::string when = d.IsHold() ? Filled("turn %1, roll %2", {Number(d.turn), Number(d.rollStep)})
+                                        : Filled("turn %1, score", {Number(d.turn)});
+    if (d.IsBest()) return Filled("Last decision (%1): %2, the best.", {when, Chosen(d)});
+    return Filled("Last decision (%1): %2, a cost of %3; best was %4.",
+                  {when, Chosen(d), CentsText(std::max(1, d.costCents)), BestText(d)});
 }
 
-std::string GivenAwayText(int givenAwayCents, int openedInTurn) {
-    std::string text = "Given away this game: " + CentsText(givenAwayCents) + " points on average";
-    if (openedInTurn > 0) text += " (counted from turn " + std::to_string(openedInTurn) + ")";
-    return text + ".";
+std::string CostText(const std::vector<Decision>& decisions, int openedInTurn) {
+    const int cents = std::accumulate(decisions.begin(), decisions.end(), 0,
+                                      [](int sum, const Decision& d) { return sum + d.costCents; });
+    const auto counted =
+        std::count_if(decisions.begin(), decisions.end(), [](const Decision& d) { return d.Counted(); });
+    const std::string total = CentsText(cents);
+    const std::string each = CentsText(MeanCents(cents, counted));
+    if (decisions.empty()) {
+        return openedInTurn > 0 ? Filled("Cost this game from turn %2 on: %1 points.", {total, Number(openedInTurn)})
+                                : Filled("Cost this game: %1 points.", {total});
+    }
+    if (openedInTurn > 0) {
+        return Filled("Cost this game from turn %3 on: %1 points in all, %2 a decision.",
+                      {total, each, Number(openedInTurn)});
+    }
+    return Filled("Cost this game: %1 points in all, %2 a decision.", {total, each});
 }
 
 std::string ReviewText(const std::optional<GameReview>& review) {
-    if (!review) return "No game has ended since the coach was opened.";
-    std::string text = "Game " + std::to_string(review->game) + ": " + std::to_string(review->finalScore) +
-                       " points; best play averages " + Fixed2(review->expectedAtStart) + ". You gave away " +
-                       CentsText(review->givenAwayCents) + " on average";
-    if (review->openedInTurn > 0) text += " (from turn " + std::to_string(review->openedInTurn) + " on)";
-    text += ".";
-    if (review->costliest.empty()) return text + "\nEvery decision was a best one.";
+    if (!review) return "No game has ended yet.";
+    const GameReview& r = *review;
+    const int luck = r.LuckCents();
+    const std::string start = CentsText(r.startCents);
+    const std::string cost = CentsText(r.costCents);
+    const std::string dice = CentsText(std::abs(luck));
+    const std::string score = CentsText(r.finalScore * 100);
+    std::string text = Filled("Game %1: %2 points.", {Number(r.game), Number(r.finalScore)});
+    text += '\n';
+    if (r.openedInTurn > 0) {
+        text += luck >= 0 ? Filled(
+                                "From turn %5 on, best play averaged %1; your decisions cost %2 and the dice gave "
+                                "%3: %1 \u2212 %2 + %3 = %4.",
+                                {start, cost, dice, score, Number(r.openedInTurn)})
+                          : Filled(
+                                "From turn %5 on, best play averaged %1; your decisions cost %2 and the dice took "
+                                "%3: %1 \u2212 %2 \u2212 %3 = %4.",
+                                {start, cost, dice, score, Number(r.openedInTurn)});
+    } else {
+        text += luck >= 0 ? Filled(
+                                "Best play averages %1 from the start; your decisions cost %2 and the dice gave "
+                                "%3: %1 \u2212 %2 + %3 = %4.",
+                                {start, cost, dice, score})
+                          : Filled(
+                                "Best play averages %1 from the start; your decisions cost %2 and the dice took "
+                                "%3: %1 \u2212 %2 \u2212 %3 = %4.",
+                                {start, cost, dice, score});
+    }
+    text += '\n';
+    text += Filled(
+        "Cost a decision: %1 on average over %2 decisions; %3 best, %4 close (under 1 point), %5 costly.",
+        {CentsText(r.CostPerDecisionCents()), Number(r.decisions), Number(r.best), Number(r.close), Number(r.costly)});
+    if (r.costliest.empty()) return text + "\nEvery decision was a best one.";
     text += "\nCostliest:";
-    std::size_t rank = 0;
-    for (const Decision& decision : review->costliest) {
+    int rank = 0;
+    for (const Decision& decision : r.costliest) {
         text += '\n';
-        text += std::to_string(++rank) + ". " + DecisionText(decision) + ": " + CentsText(decision.costCents) +
-                "; best: " + BestText(decision);
+        text += Filled("%1. %2: %3; best: %4",
+                       {Number(++rank), DecisionText(decision), CentsText(decision.costCents), BestText(decision)});
     }
     return text;
+}
+
+std::string SessionText(const std::vector<GameReview>& reviews) {
+    if (reviews.empty()) return "No game has ended yet this session.";
+    long long scores = 0, cost = 0, decisions = 0, luck = 0;
+    const GameReview* best = &reviews.front();
+    for (const GameReview& r : reviews) {
+        scores += r.finalScore;
+        cost += r.costCents;
+        decisions += r.decisions;
+        luck += r.LuckCents();
+        if (r.finalScore > best->finalScore) best = &r;
+    }
+    const auto games = static_cast<long long>(reviews.size());
+    std::string text = Filled(
+        "Games finished this session: %1. Average score: %2. Average cost a decision: %3. Average luck a game: "
+        "%4.\nBest game: game %5, %6 points.\n",
+        {Number(static_cast<int>(games)), CentsText(MeanCents(scores * 100, games)),
+         CentsText(MeanCents(cost, decisions)), SignedCentsText(MeanCents(luck, games)), Number(best->game),
+         Number(best->finalScore)});
+    for (const GameReview& r : reviews) {
+        text += '\n';
+        text += Filled("Game %1: %2 points, cost a decision %3, luck %4.",
+                       {Number(r.game), Number(r.finalScore), CentsText(r.CostPerDecisionCents()),
+                        SignedCentsText(r.LuckCents())});
+    }
+    return text;
+}
+
+std::string OddsText(const ScoreOdds& odds) {
+    std::string text = Filled(
+        "With best play from here: median final score %1; %2 or more %3, %4 or more %5, %6 or more %7; upper bonus %8.",
+        {Number(odds.median), Number(kOddsScores[0]), PercentText(odds.reach[0]), Number(kOddsScores[1]),
+         PercentText(odds.reach[1]), Number(kOddsScores[2]), PercentText(odds.reach[2]), PercentText(odds.upperBonus)});
+    text += ' ';
+    if (odds.Exact()) return text + "Worked out exactly.";
+    char margin[32];
+    std::snprintf(margin, sizeof margin, "%.1f", odds.chanceMargin * 100);
+    return text + Filled("From %1 simulated games: \u00b1%2% a chance, \u00b1%3 the median, 95 times in 100.",
+                         {Number(odds.games), margin, Number(odds.medianMargin)});
+}
+
+std::string OddsPendingText() { return "Working out the odds from here."; }
+
+std::string OddsFailedText(const std::string& reason) {
+    return Filled("The odds from here could not be worked out: %1", {reason});
 }
 
 std::string SpokenAdvice(const Advice& advice, const std::optional<GameReview>& review) {
@@ -187,21 +330,26 @@ std::string SpokenAdvice(const Advice& advice, const std::optional<GameReview>& 
     if (!advice.holds.empty()) {
         const HoldChoice& best = advice.holds.front();
         const int count = HeldCount(best.held);
-        const std::string what = count == 0            ? "roll all five again"
-                                 : count == kDiceCount ? "keep all five"
-                                                       : "hold " + DiceNumbers(best.held);
-        return "Coach: " + what + ", " + Fixed2(best.expected) + " on average.";
+        const std::string average = Fixed2(best.expected);
+        if (count == 0) return Filled("Coach: roll all five again, %1 on average.", {average});
+        if (count == kDiceCount) return Filled("Coach: keep all five, %1 on average.", {average});
+        return Filled("Coach: hold %1, %2 on average.", {DiceNumbers(best.held), average});
     }
     if (!advice.categories.empty()) {
         const CategoryChoice& best = advice.categories.front();
-        return "Coach: score " + CategoryWithPoints(best) + ", " + Fixed2(best.expected) + " on average.";
+        return Filled("Coach: score %1, %2 on average.", {CategoryWithPoints(best), Fixed2(best.expected)});
     }
     // Before roll 1: a game just ended is reviewed; otherwise what best play averages from here.
     if (review && position.sheet.filled == 0 && advice.moment.game == review->game + 1) {
-        return "Coach: game " + std::to_string(review->game) + " ended with " + std::to_string(review->finalScore) +
-               "; your decisions gave away " + CentsText(review->givenAwayCents) + " points on average.";
+        const int luck = review->LuckCents();
+        return luck >= 0 ? Filled("Coach: game %1 ended with %2; your decisions cost %3 points and the dice gave %4.",
+                                  {Number(review->game), Number(review->finalScore), CentsText(review->costCents),
+                                   CentsText(luck)})
+                         : Filled("Coach: game %1 ended with %2; your decisions cost %3 points and the dice took %4.",
+                                  {Number(review->game), Number(review->finalScore), CentsText(review->costCents),
+                                   CentsText(-luck)});
     }
-    return "Coach: " + Fixed2(advice.expected) + " on average from here with best play.";
+    return Filled("Coach: %1 on average from here with best play.", {Fixed2(advice.expected)});
 }
 
 }  // namespace pentazo

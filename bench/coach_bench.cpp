@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach's costs on the real window, offscreen: its first opening, to the
 // advice on screen (the shipped table file read; and, as when that file is
-// missing, the table worked out on the worker threads), and its updates
-// after each action of the player, repaint included, against the same
-// actions with no coach open.
+// missing, the table worked out on the worker threads), its updates after
+// each action of the player, repaint included, against the same actions with
+// no coach open, and the odds from a new position to the screen.
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +12,11 @@
 #include <QEventLoop>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
+#include <random>
 
 #include "headless/scripted_dice.h"
 #include "ui/coach/coach_table.h"
@@ -73,11 +75,17 @@ struct Window {
     }
 
     static void WaitUntilReady(const TForm5& coach) {
-        if (coach.Ready()) return;
+        WaitFor([&] { return coach.Ready(); });
+    }
+
+    // Runs the events until `done` holds, looking every millisecond.
+    template <typename Done>
+    static void WaitFor(Done done) {
+        if (done()) return;
         QEventLoop loop;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (coach.Ready()) loop.quit();
+            if (done()) loop.quit();
         });
         poll.start(1);
         loop.exec();
@@ -157,22 +165,73 @@ void BM_TurnActions(benchmark::State& state) {
     Window window(state.range(0) != 0);
     constexpr int kActions = 6;
     int turn = 0;
+    double slowest = 0;
     for (auto _ : state) {
         const auto& hand = kScoringHands[static_cast<std::size_t>(turn % kCategoryCount)];
         double seconds = 0;
+        // The odds of each new position are worked out beside these actions.
+        const auto timed = [&](auto action) {
+            const double took = window.Timed(action);
+            slowest = std::max(slowest, took);
+            seconds += took;
+        };
         for (int roll = 1; roll <= 3; ++roll) {
             window.dice->Queue(hand);
-            seconds += window.Timed([&] { window.form->Button1Click(); });
-            if (roll == 1) seconds += window.Timed([&] { window.form->ImageClick(1); });
+            timed([&] { window.form->Button1Click(); });
+            if (roll == 1) timed([&] { window.form->ImageClick(1); });
         }
         QRadioButton* selector = window.Selector(turn % kCategoryCount + 1);
-        seconds += window.Timed([&] { selector->click(); });
-        seconds += window.Timed([&] { window.form->Button1Click(); });
+        timed([&] { selector->click(); });
+        timed([&] { window.form->Button1Click(); });
         state.SetIterationTime(seconds / kActions);
         ++turn;
     }
+    state.counters["slowest_ms"] = slowest * 1000;
 }
 BENCHMARK(BM_TurnActions)->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// From the first roll of a turn to the odds of the new position on screen,
+// with the coach open: a position never met before (random dice), worked out
+// on the coach's thread while the game's thread stays free. Turn 1 and 6
+// have 13 and 8 categories open, simulated; turn 7 and 13 have 7 and 1,
+// worked out exactly, turn 7 the longest of those. The roll's own time, advice and repaint included, is
+// the counter advice_ms.
+void BM_OddsOnScreen(benchmark::State& state) {
+    const int turn = static_cast<int>(state.range(0));
+    std::mt19937 random(static_cast<unsigned>(turn));
+    std::uniform_int_distribution<std::int32_t> face(0, kFaceCount - 1);
+    double advice = 0;
+    for (auto _ : state) {
+        Window window(true);
+        for (int t = 0; t + 1 < turn; ++t) {
+            for (int roll = 0; roll < 3; ++roll) {
+                window.dice->Queue(kScoringHands[static_cast<std::size_t>(t)]);
+                window.form->Button1Click();
+            }
+            window.Selector(t + 1)->click();
+            window.form->Button1Click();
+        }
+        // Nothing left to work out before the roll.
+        Window::WaitFor([&] { return window.coach->ShownOdds().has_value(); });
+        window.dice->Queue({face(random), face(random), face(random), face(random), face(random)});
+        const auto start = Clock::now();
+        advice += window.Timed([&] { window.form->Button1Click(); });
+        Window::WaitFor([&] { return window.coach->ShownOdds().has_value(); });
+        window.coach->repaint();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        state.counters["exact"] = window.coach->ShownOdds()->Exact() ? 1 : 0;
+    }
+    state.counters["advice_ms"] = 1000 * advice / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_OddsOnScreen)
+    ->ArgName("turn")
+    ->Arg(1)
+    ->Arg(6)
+    ->Arg(7)
+    ->Arg(13)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pentazo

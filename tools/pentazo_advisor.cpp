@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pentazo-advisor: the expected score of optimal play, the best move in a
-// position reached by a replay script, and simulated games played optimally.
+// pentazo-advisor: the expected score of optimal play, the best move and the
+// odds in a position reached by a replay script, and simulated games played
+// optimally.
 
 #include <cerrno>
 #include <charconv>
@@ -17,6 +18,7 @@
 #include "advisor/choice_text.h"
 #include "advisor/play_stats.h"
 #include "advisor/player.h"
+#include "advisor/score_odds.h"
 #include "advisor/value_table.h"
 #include "advisor/value_table_file.h"
 #include "headless/replay_runner.h"
@@ -32,6 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kUsage =
     "usage: pentazo-advisor expect\n"
     "       pentazo-advisor hint [SCRIPT]\n"
+    "       pentazo-advisor odds [SCRIPT]\n"
     "       pentazo-advisor play N [--seed S]\n"
     "       pentazo-advisor --help | --version\n";
 
@@ -43,6 +46,11 @@ constexpr std::string_view kHelp =
     "                      script (standard input when SCRIPT is missing or '-'),\n"
     "                      best first, with the final score each leads to on average;\n"
     "                      a script whose name starts with '-' is read as ./NAME\n"
+    "  odds [SCRIPT]       the odds of the game after such a script under best play:\n"
+    "                      the median final score, the chances of reaching 200, 250\n"
+    "                      and 300 and of the upper bonus; worked out exactly late in\n"
+    "                      a game, else estimated from simulated games of best play\n"
+    "                      (seeded by the position) with their margin of error\n"
     "  play N [--seed S]   N games played perfectly, with their statistics\n"
     "  --help              print this help and exit\n"
     "  --version           print the version and exit\n"
@@ -98,13 +106,19 @@ void PrintRanked(const std::string& choice, double expected, std::size_t rank) {
     std::cout << line;
 }
 
-int Hint(std::istream& script) {
+// The position a script plays to, or the status it failed with.
+int PlayToPosition(std::istream& script, Position& position) {
     std::ostream discard(nullptr);
     ReplaySession session(discard);
     if (const int status = PlayScript(script, session, std::cerr, "pentazo-advisor"); status != kReplayOk)
         return status;
+    position = ReadPosition(session.Engine().State(), session.Window());
+    return kReplayOk;
+}
 
-    const Position position = ReadPosition(session.Engine().State(), session.Window());
+int Hint(std::istream& script) {
+    Position position;
+    if (const int status = PlayToPosition(script, position); status != kReplayOk) return status;
     // Worked out, only the sheets that can follow this one matter; late in a
     // game that is a small part of the table.
     const ValueTable table = GetTable(position.sheet).table;
@@ -140,18 +154,44 @@ int Hint(std::istream& script) {
     return 0;
 }
 
-int HintCommand(int argc, char** argv) {
+std::string Percent(double share) { return Fixed2(100 * share) + "%"; }
+
+int Odds(std::istream& script) {
+    Position position;
+    if (const int status = PlayToPosition(script, position); status != kReplayOk) return status;
+    std::cout << "Points so far: " << position.banked << '\n';
+    if (position.sheet.IsComplete()) {
+        std::cout << "The game is over.\n";
+        return 0;
+    }
+    const ValueTable table = GetTable(position.sheet).table;
+    const ScoreOdds odds = OddsFrom(table, position);
+    std::cout << "With best play from here:\n"
+              << "  Median final score:        " << odds.median << '\n';
+    for (std::size_t i = 0; i < kOddsScores.size(); ++i)
+        std::cout << "  Chance of " << kOddsScores[i] << " or more:     " << Percent(odds.reach[i]) << '\n';
+    std::cout << "  Chance of the upper bonus: " << Percent(odds.upperBonus) << '\n';
+    if (odds.Exact()) {
+        std::cout << "  Mean final score:          " << Fixed2(odds.mean) << '\n' << "Worked out exactly.\n";
+    } else {
+        std::cout << "Estimated from " << odds.games << " simulated games of best play (seed " << odds.seed
+                  << "):\neach chance within +/-" << Fixed2(100 * odds.chanceMargin)
+                  << " percentage points and the median within +/-" << odds.medianMargin << ", 95 times in 100.\n";
+    }
+    return 0;
+}
+
+// `hint` or `odds`, on the script named or standard input.
+int OnScript(int argc, char** argv, int (*command)(std::istream&)) {
     if (argc > 3 || (argc == 3 && IsOption(argv[2]))) return Usage();
-    if (argc < 3 || std::strcmp(argv[2], "-") == 0) return Hint(std::cin);
+    if (argc < 3 || std::strcmp(argv[2], "-") == 0) return command(std::cin);
     std::ifstream file(argv[2], std::ios::binary);
     if (!file) {
         std::cerr << "pentazo-advisor: cannot read " << argv[2] << ": " << std::strerror(errno) << '\n';
         return kReplayUnreadable;
     }
-    return Hint(file);
+    return command(file);
 }
-
-std::string Percent(double share) { return Fixed2(100 * share) + "%"; }
 
 int Play(int argc, char** argv) {
     int games = 0;
@@ -196,7 +236,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "expect" && argc == 2) return Expect();
-    if (command == "hint") return HintCommand(argc, argv);
+    if (command == "hint") return OnScript(argc, argv, Hint);
+    if (command == "odds") return OnScript(argc, argv, Odds);
     if (command == "play") return Play(argc, argv);
     return Usage();
 }

@@ -7,6 +7,8 @@
 //        pentazo-screenshot --help-pictures FOLDER
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -46,6 +48,7 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::HighlightedText, Qt::white);
     dark.setColor(QPalette::ToolTipBase, base);
     dark.setColor(QPalette::ToolTipText, text);
+    dark.setColor(QPalette::Link, QColor(0x7c, 0xb8, 0xff));
     return dark;
 }
 
@@ -65,6 +68,17 @@ void PlayToThirdRoll(TForm1& window) {
     for (const auto& [cell, text] : {std::pair{3, "9"}, {5, "15"}, {9, "25"}, {13, "22"}})
         window.SetCellText(cell, text);
     // The layouts settle on the events the clicks left.
+    QCoreApplication::processEvents();
+}
+
+// The coach's odds, worked out beside the game, come a moment after the
+// advice: the pictures show them.
+void WaitForTheOdds(TForm1& window) {
+    const auto* advice = window.findChild<TForm5*>();
+    QElapsedTimer waited;
+    waited.start();
+    while (!advice->ShownOdds() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     QCoreApplication::processEvents();
 }
 
@@ -110,6 +124,7 @@ QImage CoachAlone() {
     window.Button1Click();
     for (int die : {1, 3}) window.ImageClick(die);
     QCoreApplication::processEvents();
+    WaitForTheOdds(window);
     return window.findChild<TForm5*>()->grab().toImage();
 }
 
@@ -160,6 +175,7 @@ QImage GameInMidTurn(bool coach) {
     window.show();
     if (coach) window.Coach1->trigger();
     PlayToThirdRoll(window);
+    if (coach) WaitForTheOdds(window);
     QPixmap picture = window.grab();
     if (coach) {
         // The two windows side by side, as they open on a desktop.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach following games on the real engine: each decision judged as the
-// advisor ranks it, refused scores, new games, the joker and the review.
+// advisor ranks it, refused scores, new games, the joker, the review with its
+// cost and luck, games recorded before the table came, and the record itself.
 
 #include "advisor/coach.h"
 
@@ -72,10 +73,22 @@ protected:
                                              [&](const CategoryChoice& c) { return c.category == *before.checked; });
             expected_.push_back({kScoringStep, chosen->expected, ranked.front().expected});
         }
+        // The dice's luck of a roll: what best play averages once the dice
+        // have fallen, against what it averaged as they were thrown.
+        double thrown = 0;
+        if (position.rollStep == 1) thrown = reference_.ExpectedAtStart(position);
+        if (position.rollStep == 2 || position.rollStep == 3) thrown = reference_.HoldValue(position, before.held);
         engine_.Button1Click();
         // A refused score decides nothing.
         if (engine_.State().RollStep == position.rollStep) expected_.resize(expectedBefore);
-        coach_->RollOrScore(before, Now());
+        const CoachMoment after = Now();
+        if (position.rollStep < kScoringStep) {
+            const Position& fallen = after.position;
+            luck_ += (fallen.rollStep == kScoringStep ? reference_.RankCategories(fallen).front().expected
+                                                      : reference_.RankHolds(fallen).front().expected) -
+                     thrown;
+        }
+        coach_->RollOrScore(before, after);
     }
     void Roll(Values values) {
         std::array<std::int32_t, kDiceCount> faces{};
@@ -127,6 +140,7 @@ protected:
     std::deque<ModalResult> answers_;
     Advisor reference_{table_->Future()};
     std::vector<Expected> expected_;
+    double luck_ = 0;
     std::unique_ptr<Coach> coach_;
 };
 
@@ -152,7 +166,7 @@ TEST_F(CoachTest, JudgesHoldsAndScoresAsTheAdvisorRanksThem) {
     EXPECT_EQ(decisions[2].chosen.category, Chance);
     EXPECT_EQ(decisions[2].chosen.points, 6 + 6 + 1 + 2 + 6);
     EXPECT_EQ(decisions[2].turn, 1);
-    EXPECT_EQ(coach_->GivenAwayCents(), decisions[0].costCents + decisions[1].costCents + decisions[2].costCents);
+    EXPECT_EQ(coach_->CostCents(), decisions[0].costCents + decisions[1].costCents + decisions[2].costCents);
 }
 
 TEST_F(CoachTest, RefusedScoresDecideNothing) {
@@ -185,7 +199,7 @@ TEST_F(CoachTest, NewGameStartsAFreshReviewUnlessDeclined) {
 
     NewGame();
     EXPECT_TRUE(coach_->Decisions().empty());
-    EXPECT_EQ(coach_->GivenAwayCents(), 0);
+    EXPECT_EQ(coach_->CostCents(), 0);
     EXPECT_FALSE(coach_->LastReview()) << "an abandoned game gets no review";
     Turn({5, 5, 5, 5, 1}, Fives);
     EXPECT_EQ(coach_->Decisions().size(), 3u);
@@ -211,17 +225,24 @@ TEST_F(CoachTest, AWholeGameWithAJokerEndsInAReview) {
     ASSERT_EQ(window_.history[8][17], " 409");
 
     ASSERT_TRUE(coach_->LastReview());
-    const GameReview& review = *coach_->LastReview();
+    const GameReview review = *coach_->LastReview();
     EXPECT_EQ(review.game, 8);
     EXPECT_EQ(review.finalScore, 409);
-    EXPECT_NEAR(review.expectedAtStart, 255.67, 0.005);
+    EXPECT_EQ(review.startCents, 25567);
     EXPECT_EQ(review.openedInTurn, 0);
+    // The three parts add up as shown, and the luck is the dice's, roll by
+    // roll, within the rounding of the figures shown.
+    EXPECT_EQ(review.finalScore * 100, review.startCents - review.costCents + review.LuckCents());
+    EXPECT_NEAR(review.LuckCents(), luck_ * 100, 1 + 0.5 * 39);
+    EXPECT_GT(luck_, 100) << "a game of 409 is mostly the dice";
+    EXPECT_EQ(review.decisions, 38) << "the last category was no choice";
+    EXPECT_EQ(review.best + review.close + review.costly, review.decisions);
     EXPECT_TRUE(coach_->Decisions().empty()) << "the next game starts a fresh list";
 
     // The joker's turn: Chance takes 30 whatever the dice, as the joker rules score it.
     ASSERT_EQ(played.size(), 38u);
     const int lastCost =
-        review.givenAwayCents -
+        review.costCents -
         std::accumulate(played.begin(), played.end(), 0, [](int sum, const Decision& d) { return sum + d.costCents; });
     EXPECT_GE(lastCost, 0);
     const Expected& last = expected_.back();
@@ -300,6 +321,69 @@ TEST_F(CoachTest, OpenedAfterTheFirstDecisionItSaysFromWhichTurn) {
         OpenCoach();
         EXPECT_EQ(coach_->OpenedInTurn(), c.openedInTurn);
     }
+}
+
+// Games played before the table came (before the coach was first opened)
+// are each reviewed once it comes, as a coach with its table all along
+// reviews them; an abandoned one is not.
+TEST_F(CoachTest, EveryGameRecordedBeforeTheTableIsReviewedWhenItComes) {
+    OpenCoach(false);
+    for (const ScriptedTurn& turn : kGameOf409) {
+        for (int roll = 0; roll < 3; ++roll) RollFaces(turn.faces);
+        Score(turn.category);
+    }
+    Turn({4, 4, 4, 1, 2}, Fours);
+    NewGame();  // abandoned
+    for (const ScriptedTurn& turn : kGameOf409) {
+        for (int roll = 0; roll < 2; ++roll) RollFaces(turn.faces);
+        Hold({1, 2});  // another game: other holds, other costs
+        RollFaces(turn.faces);
+        Score(turn.category);
+    }
+    Turn({6, 6, 6, 6, 1}, Sixes);  // the game under way
+    EXPECT_TRUE(coach_->Reviews().empty()) << "nothing judged without the table";
+
+    coach_->UseTable(table_);
+    ASSERT_EQ(coach_->Reviews().size(), 2u);
+    EXPECT_EQ(coach_->Reviews()[0].finalScore, 409);
+    EXPECT_EQ(coach_->Reviews()[1].finalScore, 409);
+    EXPECT_EQ(coach_->Reviews()[0].game + 1, coach_->Reviews()[1].game) << "the abandoned game's number is used again";
+    ASSERT_EQ(coach_->Decisions().size(), 3u);
+    ExpectJudgedAsTheAdvisorSays(coach_->Decisions(), 3);
+    int cost = 0;
+    for (const Expected& e : std::vector<Expected>(expected_.end() - 3 - 39, expected_.end() - 3))
+        cost += CostCents(e.value, e.best);
+    EXPECT_EQ(coach_->Reviews()[1].costCents, cost);
+}
+
+// Each decision is recorded in eight bytes and comes back as it was.
+TEST(PackedMoment, KeepsEveryPartOfAMoment) {
+    std::vector<CoachMoment> moments(4);
+    moments[0].position.rollStep = 2;
+    moments[0].position.dice = {5, 0, 3, 3, 2};
+    moments[0].held = {true, false, false, true, true};
+    moments[1].position = {
+        {SheetState::kAllFilled & ~SheetState::Bit(Chance), 63, true}, 1575, kScoringStep, {4, 4, 4, 4, 4}, true};
+    moments[1].checked = Chance;
+    moments[2].position.rollStep = kScoringStep;  // no category chosen
+    moments[3].position = {{SheetState::Bit(Sixes), 30, false}, 30, 1, {}, false};
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CoachMoment back = PackedMoment(moments[i]).Unpacked(12);
+        EXPECT_EQ(back.position.sheet, moments[i].position.sheet);
+        EXPECT_EQ(back.position.banked, moments[i].position.banked);
+        EXPECT_EQ(back.position.rollStep, moments[i].position.rollStep);
+        EXPECT_EQ(back.position.dice, moments[i].position.dice);
+        EXPECT_EQ(back.position.joker, moments[i].position.joker);
+        if (moments[i].position.rollStep != kScoringStep) {
+            EXPECT_EQ(back.held, moments[i].held);
+        }
+        EXPECT_EQ(back.checked, moments[i].checked);
+        EXPECT_EQ(back.game, 12);
+    }
+    CoachMoment tooMuch;
+    tooMuch.position.banked = 40000;
+    EXPECT_THROW(PackedMoment{tooMuch}, std::out_of_range);
 }
 
 // Between the last score and the next game (the game-over box is up) the

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "advisor/text_template.h"
+
 namespace pentazo {
 namespace {
 
@@ -76,7 +78,7 @@ TEST(CoachText, HoldsAreRankedWithThePlayersOwnMarkedByTheFacesItKeeps) {
     for (const ChoiceRow& row : view.rows) yours.push_back(row.yours);
     EXPECT_EQ(yours, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(view.rows[1].what, "the six (die 3)") << "the player's own dice";
-    EXPECT_EQ(view.yours, "Yours: hold the six (die 3), 0.01 below the best.");
+    EXPECT_EQ(view.yours, "Yours: hold the six (die 3), a cost of 0.01.");
 
     advice.moment.held = {true, false, true, false, false};
     advice.heldValue = 250.0;
@@ -99,7 +101,7 @@ TEST(CoachText, CategoriesShowTheirPointsTheChosenOneAndTheJoker) {
     advice.moment.checked = Fives;
     view = ViewOf(advice);
     EXPECT_TRUE(view.rows[1].yours);
-    EXPECT_EQ(view.yours, "Yours: Five (25), 1.25 below the best.");
+    EXPECT_EQ(view.yours, "Yours: Five (25), a cost of 1.25.");
 }
 
 TEST(CoachText, BeforeTheFirstRollAndOnAFullSheet) {
@@ -130,6 +132,7 @@ Decision Judged(int turn, int rollStep, int costCents) {
     d.bestValue = 200 + costCents / 100.0;
     d.value = 200;
     d.costCents = costCents;
+    d.choices = 2;
     return d;
 }
 
@@ -138,36 +141,119 @@ TEST(CoachText, TheLastDecisionAndTheRunningTotal) {
     EXPECT_EQ(LastDecisionText({Judged(1, 3, 137), Judged(1, 2, 0)}),
               "Last decision (turn 1, roll 2): hold the six (die 1), the best.");
     EXPECT_EQ(LastDecisionText({Judged(1, 3, 137)}),
-              "Last decision (turn 1, roll 3): hold the six (die 1), 1.37 below the best; best was hold the two "
-              "sixes (dice 1 and 2).");
+              "Last decision (turn 1, roll 3): hold the six (die 1), a cost of 1.37; best was hold the two sixes "
+              "(dice 1 and 2).");
     EXPECT_EQ(LastDecisionText({Judged(4, kScoringStep, 5)}),
-              "Last decision (turn 4, score): Chance (17), 0.05 below the best; best was Six (12).");
+              "Last decision (turn 4, score): Chance (17), a cost of 0.05; best was Six (12).");
     EXPECT_EQ(DecisionText(Judged(4, kScoringStep, 5)), "Turn 4, score: Chance (17)");
+    EXPECT_EQ(DecisionExplained(Judged(1, 3, 137)),
+              "Turn 1, roll 3: hold the six (die 1) leads to 200.00 on average with best play after it; the best, "
+              "hold the two sixes (dice 1 and 2), leads to 201.37: a cost of 1.37.");
 
-    EXPECT_EQ(GivenAwayText(142, 0), "Given away this game: 1.42 points on average.");
-    EXPECT_EQ(GivenAwayText(0, 4), "Given away this game: 0.00 points on average (counted from turn 4).");
+    // The mean is over the decisions that had a choice: the last category has none.
+    Decision forced = Judged(13, kScoringStep, 0);
+    forced.choices = 1;
+    EXPECT_EQ(CostText({Judged(1, 2, 142), Judged(1, 3, 0), forced}, 0),
+              "Cost this game: 1.42 points in all, 0.71 a decision.");
+    EXPECT_EQ(CostText({}, 4), "Cost this game from turn 4 on: 0.00 points.");
+    EXPECT_EQ(CostText({}, 0), "Cost this game: 0.00 points.");
 }
 
-TEST(CoachText, TheReviewNamesTheCostliestDecisions) {
-    EXPECT_EQ(ReviewText(std::nullopt), "No game has ended since the coach was opened.");
+// The review's figures add up as shown, to the hundredth, whichever way the dice went.
+TEST(CoachText, TheReviewTellsTheCostFromTheLuckAndNamesTheCostliestDecisions) {
+    EXPECT_EQ(ReviewText(std::nullopt), "No game has ended yet.");
 
     GameReview review;
     review.game = 3;
-    review.finalScore = 231;
-    review.expectedAtStart = 255.674;
-    review.givenAwayCents = 1240;
+    review.finalScore = 238;
+    review.startCents = 25567;
+    review.costCents = 5658;
+    review.decisions = 37;
+    review.best = 20;
+    review.close = 9;
+    review.costly = 8;
     review.costliest = {Judged(7, 3, 412), Judged(13, kScoringStep, 100)};
+    EXPECT_EQ(review.LuckCents(), 3891);
+    EXPECT_EQ(review.CostPerDecisionCents(), 153);
     EXPECT_EQ(ReviewText(review),
-              "Game 3: 231 points; best play averages 255.67. You gave away 12.40 on average.\n"
+              "Game 3: 238 points.\n"
+              "Best play averages 255.67 from the start; your decisions cost 56.58 and the dice gave 38.91: "
+              "255.67 \u2212 56.58 + 38.91 = 238.00.\n"
+              "Cost a decision: 1.53 on average over 37 decisions; 20 best, 9 close (under 1 point), 8 costly.\n"
               "Costliest:\n"
               "1. Turn 7, roll 3: hold the six (die 1): 4.12; best: hold the two sixes (dice 1 and 2)\n"
               "2. Turn 13, score: Chance (17): 1.00; best: Six (12)");
 
+    // Unlucky dice, and a game first seen from turn 5.
+    review.finalScore = 180;
     review.costliest.clear();
     review.openedInTurn = 5;
-    EXPECT_EQ(ReviewText(review),
-              "Game 3: 231 points; best play averages 255.67. You gave away 12.40 on average (from turn 5 on).\n"
-              "Every decision was a best one.");
+    review.startCents = 24012;
+    EXPECT_EQ(review.LuckCents(), -354);
+    const std::string text = ReviewText(review);
+    EXPECT_NE(text.find("From turn 5 on, best play averaged 240.12; your decisions cost 56.58 and the dice took 3.54: "
+                        "240.12 \u2212 56.58 \u2212 3.54 = 180.00.\n"),
+              std::string::npos)
+        << text;
+    EXPECT_TRUE(text.ends_with("\nEvery decision was a best one.")) << text;
+}
+
+TEST(CoachText, TheSessionSumsUpItsGames) {
+    EXPECT_EQ(SessionText({}), "No game has ended yet this session.");
+    GameReview first;
+    first.game = 1;
+    first.finalScore = 238;
+    first.startCents = 25567;
+    first.costCents = 5658;
+    first.decisions = 37;
+    GameReview second = first;
+    second.game = 2;
+    second.finalScore = 301;
+    second.costCents = 120;
+    second.decisions = 36;
+    EXPECT_EQ(SessionText({first, second}),
+              "Games finished this session: 2. Average score: 269.50. Average cost a decision: 0.79. Average luck a "
+              "game: +42.72.\nBest game: game 2, 301 points.\n"
+              "\nGame 1: 238 points, cost a decision 1.53, luck +38.91."
+              "\nGame 2: 301 points, cost a decision 0.03, luck +46.53.");
+}
+
+TEST(CoachText, NumbersAreWrittenInOnePlace) {
+    struct Case {
+        double share;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0%"}, Case{0.004, "under 1%"}, Case{0.006, "1%"}, Case{0.876, "88%"},
+                          Case{0.996, "over 99%"}, Case{1, "100%"}}) {
+        EXPECT_EQ(PercentText(c.share), c.text) << c.share;
+    }
+    EXPECT_EQ(CentsText(-40), "-0.40");
+    EXPECT_EQ(SignedCentsText(137), "+1.37");
+    EXPECT_EQ(SignedCentsText(-137), "-1.37");
+    EXPECT_EQ(SignedCentsText(0), "0.00");
+}
+
+TEST(CoachText, TheOddsSayHowTheyWereWorkedOut) {
+    ScoreOdds odds;
+    odds.median = 247;
+    odds.reach = {0.8604, 0.4767, 0.139};
+    odds.upperBonus = 0.685;
+    EXPECT_EQ(OddsText(odds),
+              "With best play from here: median final score 247; 200 or more 86%, 250 or more 48%, 300 or more 14%; "
+              "upper bonus 69%. Worked out exactly.");
+    odds.games = 10000;
+    odds.chanceMargin = 0.0098;
+    odds.medianMargin = 2;
+    EXPECT_TRUE(OddsText(odds).ends_with(
+        "69%. From 10000 simulated games: \u00b11.0% a chance, \u00b12 the median, 95 times in 100."))
+        << OddsText(odds);
+}
+
+TEST(TextTemplate, FillsTheNumberedPlacesOnly) {
+    EXPECT_EQ(Filled("Turn %1 of %2", {"3", "13"}), "Turn 3 of 13");
+    EXPECT_EQ(Filled("%2 then %1, %1 again", {"a", "b"}), "b then a, a again");
+    EXPECT_EQ(Filled("100% sure, %3 unfilled, a lone %", {"x"}), "100% sure, %3 unfilled, a lone %");
+    EXPECT_EQ(Filled("%1", {"%2"}), "%2") << "a value is not filled in again";
 }
 
 TEST(CoachText, TheSpokenAdviceIsOneSentence) {
@@ -192,10 +278,11 @@ TEST(CoachText, TheSpokenAdviceIsOneSentence) {
     GameReview review;
     review.game = 8;
     review.finalScore = 231;
-    review.givenAwayCents = 1240;
+    review.startCents = 25567;
+    review.costCents = 1240;
     start.moment.position.sheet.filled = 0;
     EXPECT_EQ(SpokenAdvice(start, review),
-              "Coach: game 8 ended with 231; your decisions gave away 12.40 points on average.");
+              "Coach: game 8 ended with 231; your decisions cost 12.40 points and the dice took 12.27.");
 
     start.moment.position.sheet.filled = SheetState::kAllFilled;
     EXPECT_EQ(SpokenAdvice(start, review), "");

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach window on the real main window: advice at once from the shipped
 // table, advice that matches the advisor at every step, costs that add up,
-// the review; a missing or damaged table file, a table worked out during a
-// modal box, a failing or stopped worker, a handler that throws; its place
-// beside the game, its keys, and what a screen reader hears.
+// the review, a game played before the coach was opened; every text read
+// whole at two font sizes; the odds after each action, the latest only; a
+// missing or damaged table file, a table worked out during a modal box, a
+// failing or stopped worker, a handler that throws, a refresh that fails and
+// recovers; a hold box ticked directly; its place beside the game and the
+// game put back; its keys, F1, and what a screen reader hears.
 
 #include "ui/coach/coach_window.h"
 
@@ -19,9 +22,12 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTreeWidget>
 #include <algorithm>
 #include <atomic>
@@ -40,6 +46,8 @@
 #include "tests/game_of_409.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/coach/coach_table.h"
+#include "ui/coach/odds_worker.h"
+#include "ui/desktop/help_viewer.h"
 #include "ui/game/history_window.h"
 #include "ui/game/main_window.h"
 #include "ui/game/picture_box.h"
@@ -146,7 +154,7 @@ TEST_F(CoachWindowTest, OpensWithItsAdviceAtOnceFromTheShippedTable) {
     EXPECT_TRUE(coach->Ready()) << "no waiting: the table file is read as the coach opens";
     EXPECT_TRUE(coach->TableProblem().isEmpty()) << coach->TableProblem().toStdString();
     EXPECT_EQ(coach->bestLabel->text(), "Roll: nothing to decide yet. With best play from here: 255.67 on average.");
-    EXPECT_EQ(coach->reviewLabel->text(), "No game has ended since the coach was opened.");
+    EXPECT_EQ(coach->reviewLabel->text(), "No game has ended yet.");
 }
 
 TEST_F(CoachWindowTest, AMissingOrDamagedTableFileIsSaidAndTheTableIsWorkedOutMeanwhile) {
@@ -259,7 +267,7 @@ TEST_F(CoachWindowTest, ATableThatComesDuringAModalBoxIsTakenAtTheEndOfTheClick)
     EXPECT_FALSE(coach->headingLabel->text().contains("could not")) << coach->headingLabel->text().toStdString();
     ASSERT_TRUE(coach->Model().LastReview().has_value());
     EXPECT_EQ(coach->Model().LastReview()->finalScore, kGameOf409Total);
-    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points;").arg(kGameOf409Total)));
+    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points.\n").arg(kGameOf409Total)));
 }
 
 TEST_F(CoachWindowTest, AWorkerThatFailsIsSaidInTheCoach) {
@@ -394,6 +402,9 @@ protected:
             EXPECT_EQ(shown[0].toStdString(), row.what + (row.yours ? "  (yours)" : ""));
             EXPECT_EQ(shown[1].toStdString(), Fixed2(row.average));
             EXPECT_EQ(shown[2].toStdString(), row.belowCents == 0 ? "best" : CentsText(row.belowCents));
+            // A row's tip says what its figures mean, not only what it is.
+            EXPECT_EQ(coach->choicesList->topLevelItem(static_cast<int>(i))->toolTip(1).toStdString(),
+                      ChoiceRowExplained(row));
             EXPECT_EQ(coach->choicesList->topLevelItem(static_cast<int>(i))->font(0).bold(), row.yours);
         }
     }
@@ -419,9 +430,9 @@ protected:
             shownSum += qRound(coach->decisionsList->topLevelItem(row)->text(1).toDouble() * 100);
         const int total = std::accumulate(costs.begin(), costs.end(), 0);
         EXPECT_EQ(shownSum, total);
-        EXPECT_TRUE(coach->givenAwayLabel->text().startsWith(
-            "Given away this game: " + QString::fromStdString(CentsText(total)) + " points on average"))
-            << coach->givenAwayLabel->text().toStdString();
+        EXPECT_TRUE(coach->costLabel->text().startsWith("Cost this game: " + QString::fromStdString(CentsText(total)) +
+                                                        " points"))
+            << coach->costLabel->text().toStdString();
         EXPECT_EQ(static_cast<std::size_t>(coach->decisionsList->topLevelItemCount()), costs.size());
     }
 
@@ -516,23 +527,30 @@ TEST_F(AdvisedWindowTest, EveryStepShowsTheAdvisorsChoicesAndTheCostsAddUpToTheR
     EXPECT_EQ(form.History().Cell(game, 17), " 409");
 
     const QStringList review = coach->reviewLabel->text().split('\n');
-    ASSERT_GE(review.size(), 2);
-    EXPECT_EQ(review[0], QString("Game %1: 409 points; best play averages 255.67. You gave away %2 on average.")
-                             .arg(game)
-                             .arg(QString::fromStdString(CentsText(std::accumulate(costs.begin(), costs.end(), 0)))));
+    ASSERT_GE(review.size(), 3);
+    const int cost = std::accumulate(costs.begin(), costs.end(), 0);
+    EXPECT_EQ(review[0], QString("Game %1: 409 points.").arg(game));
+    EXPECT_TRUE(review[1].startsWith(QString("Best play averages 255.67 from the start; your decisions cost %1 and the "
+                                             "dice gave ")
+                                         .arg(QString::fromStdString(CentsText(cost)))))
+        << review[1].toStdString();
+    EXPECT_TRUE(review[1].endsWith(" = 409.00.")) << review[1].toStdString();
+    EXPECT_EQ(coach->gamesTabs->currentWidget(), coach->lastGameTab) << "a game just ended shows its review";
     ASSERT_EQ(costs.size(), 39u);
     std::vector<int> sorted = costs;
     std::sort(sorted.rbegin(), sorted.rend());
     const auto costly =
         static_cast<std::size_t>(std::count_if(sorted.begin(), sorted.end(), [](int c) { return c > 0; }));
-    ASSERT_EQ(review.size(), static_cast<qsizetype>(2 + std::min<std::size_t>(3, costly)));
+    ASSERT_EQ(review.size(), static_cast<qsizetype>(4 + std::min<std::size_t>(3, costly)));
     for (std::size_t i = 0; i < std::min<std::size_t>(3, costly); ++i) {
         SCOPED_TRACE(i);
-        const QString line = review.value(static_cast<qsizetype>(2 + i));
+        const QString line = review.value(static_cast<qsizetype>(4 + i));
         EXPECT_TRUE(line.startsWith(QString("%1. Turn ").arg(i + 1))) << line.toStdString();
         EXPECT_TRUE(line.contains(": " + QString::fromStdString(CentsText(sorted[i])) + "; best: "))
             << line.toStdString();
     }
+    EXPECT_TRUE(coach->sessionLabel->text().startsWith("Games finished this session: 1. Average score: 409.00."))
+        << coach->sessionLabel->text().toStdString();
 
     // The next game has begun, with a fresh list.
     costs.clear();
@@ -608,10 +626,11 @@ TEST_F(CoachWindowTest, EscReturnsToTheGameAndTheCoachsControlsAreReachedByTab) 
     // The window system activates a window later than asked; waited for here.
     coach->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == coach->windowHandle(); }));
+    Roll({0, 1, 2, 3, 5});
     coach->choicesList->setFocus();
     QTest::keyClick(coach->choicesList, Qt::Key_Tab);
     EXPECT_TRUE(coach->gamesTabs->tabBar()->hasFocus());
-    coach->gamesTabs->setCurrentIndex(1);
+    coach->gamesTabs->setCurrentWidget(coach->thisGameTab);
     QTest::keyClick(coach->gamesTabs->tabBar(), Qt::Key_Tab);
     EXPECT_TRUE(coach->decisionsList->hasFocus());
 
@@ -632,7 +651,7 @@ TEST_F(CoachWindowTest, EscReturnsToTheGameAndTheCoachsControlsAreReachedByTab) 
     // Back in the game its keys work: Return rolls.
     dice->Queue({0, 1, 2, 3, 4});
     QTest::keyClick(&form, Qt::Key_Return);
-    EXPECT_EQ(form.Label1->text(), "Roll #2 of 3");
+    EXPECT_EQ(form.Label1->text(), "Roll #3 of 3");
 }
 
 // The coach follows the desktop: its font, and a dark palette through the
@@ -671,6 +690,352 @@ TEST_F(CoachWindowTest, TheCoachAndTheHistoryAreWindowsToAScreenReader) {
     }
     EXPECT_FALSE(coach->choicesList->accessibleName().isEmpty());
     EXPECT_FALSE(coach->decisionsList->accessibleName().isEmpty());
+}
+
+// Plays the first turns of the game of 409 through the window's handlers.
+void PlayTurnsOf409(TForm1& game, ScriptedDice& dice, std::size_t turns) {
+    for (std::size_t turn = 0; turn < turns; ++turn) {
+        for (int roll = 0; roll < 3; ++roll) {
+            dice.Queue(kGameOf409[turn].faces);
+            game.Button1Click();
+        }
+        game.findChild<QRadioButton*>(QString("RadioButton%1").arg(kGameOf409[turn].Selector()))->click();
+        game.Button1Click();
+    }
+}
+
+// Whatever the coach shows is there whole: each label at least as high as
+// its lines at its width, each row of a list as high as its text wrapped at
+// its column's width and no line wider than the column, each heading within
+// its column.
+void ExpectNothingCutOff(TForm5& coach) {
+    QCoreApplication::processEvents();
+    for (QLabel* label : coach.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+    }
+    for (QTreeWidget* list : {coach.choicesList, coach.decisionsList}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QFontMetrics headings(list->header()->font());
+        for (int column = 0; column < list->columnCount(); ++column) {
+            EXPECT_LE(headings.horizontalAdvance(list->headerItem()->text(column)), list->header()->sectionSize(column))
+                << list->headerItem()->text(column).toStdString();
+        }
+        const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = list->topLevelItem(row);
+            for (int column = 0; column < list->columnCount(); ++column) {
+                const QRect cell = list->visualRect(list->model()->index(row, column));
+                const QRect text = QFontMetrics(item->font(column))
+                                       .boundingRect(QRect(0, 0, cell.width() - margin, 1 << 20), Qt::TextWordWrap,
+                                                     item->text(column));
+                EXPECT_LE(text.width(), cell.width() - margin) << item->text(column).toStdString();
+                EXPECT_LE(text.height(), cell.height()) << item->text(column).toStdString();
+            }
+        }
+    }
+}
+
+// The longest texts the coach shows: the holds of five different faces, a
+// joker's turn with its long heading, and the last turn with a game's worth
+// of decisions; at the desktop's font and at 10 points.
+TEST(CoachLayout, EveryTextIsReadWholeAtTwoFontSizes) {
+    const QFont desktop = QApplication::font();
+    QFont ten = desktop;
+    ten.setPointSize(10);
+    for (const QFont& font : {desktop, ten}) {
+        SCOPED_TRACE(font.pointSize());
+        QApplication::setFont(font);
+        ModalAnswerer boxes;
+        ScriptedDice* dice = nullptr;
+        FastForm game(NewDice(dice));
+        game.show();
+        game.Coach1->trigger();
+        auto* coach = game.findChild<TForm5*>();
+        ASSERT_NE(coach, nullptr);
+        {
+            SCOPED_TRACE("five different faces");
+            dice->Queue({0, 1, 2, 3, 5});
+            game.Button1Click();
+            for (int die = 1; die <= 4; ++die) game.ImageClick(die);
+            ASSERT_EQ(coach->choicesList->topLevelItemCount(), 32);
+            ExpectNothingCutOff(*coach);
+        }
+        {
+            SCOPED_TRACE("a joker's turn");
+            boxes.Answer(QMessageBox::Yes);
+            game.New1->trigger();
+            for (const Faces& faces : {Faces{3, 3, 3, 3, 3}, Faces{5, 5, 5, 5, 5}}) {
+                for (int roll = 0; roll < 3; ++roll) {
+                    dice->Queue(faces);
+                    game.Button1Click();
+                }
+                if (faces[0] == 3) {
+                    game.findChild<QRadioButton*>("RadioButton12")->click();
+                    game.Button1Click();
+                }
+            }
+            ASSERT_TRUE(game.Engine().State().JokerActive);
+            ExpectNothingCutOff(*coach);
+        }
+        {
+            SCOPED_TRACE("the last turn");
+            boxes.Answer(QMessageBox::Yes);
+            game.New1->trigger();
+            PlayTurnsOf409(game, *dice, kGameOf409.size() - 1);
+            for (int roll = 0; roll < 3; ++roll) {
+                dice->Queue(kGameOf409.back().faces);
+                game.Button1Click();
+            }
+            ASSERT_EQ(coach->decisionsList->topLevelItemCount(), 38);
+            ExpectNothingCutOff(*coach);
+        }
+    }
+    QApplication::setFont(desktop);
+}
+
+// Every figure has its words: the line under the heading, the headings' tips.
+TEST_F(CoachWindowTest, EveryFigureIsExplainedWhereItIsShown) {
+    TForm5* coach = Open();
+    ASSERT_NE(coach, nullptr);
+    EXPECT_TRUE(
+        coach->explainLabel->text().startsWith("Average: the final score on average if every later decision "
+                                               "is the best."));
+    EXPECT_TRUE(coach->explainLabel->text().contains("Cost: "));
+    for (QTreeWidget* list : {coach->choicesList, coach->decisionsList}) {
+        for (int column = 0; column < list->columnCount(); ++column)
+            EXPECT_FALSE(list->headerItem()->toolTip(column).isEmpty())
+                << list->headerItem()->text(column).toStdString();
+    }
+    EXPECT_FALSE(coach->oddsLabel->toolTip().isEmpty());
+}
+
+// F1 in the coach opens the help at its section on the coach.
+TEST_F(CoachWindowTest, F1OpensTheHelpAtTheCoach) {
+    TForm5* coach = Open();
+    ASSERT_NE(coach, nullptr);
+    coach->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == coach->windowHandle(); }));
+    QTest::keyClick(coach, Qt::Key_F1);
+    HelpWindow* help = coach->Help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->Browser()->source().fileName(), "Pentazo.html");
+    // The section on the coach is far down the page: the page is scrolled to it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help->Browser()->verticalScrollBar()->value() > 0; }, kDeadlineMs));
+    help->close();
+}
+
+// A game played with the coach never opened is reviewed in full when the
+// coach is first opened at its end.
+TEST_F(CoachWindowTest, AGamePlayedBeforeTheCoachWasOpenedIsReviewedInFull) {
+    PlayTurnsOf409(form, *dice, kGameOf409.size());
+    ASSERT_EQ(form.findChild<TForm5*>(), nullptr) << "no coach window yet";
+    TForm5* coach = Open();
+    ASSERT_TRUE(coach->Ready());
+    ASSERT_EQ(coach->Model().Reviews().size(), 1u);
+    const GameReview& review = coach->Model().Reviews().front();
+    EXPECT_EQ(review.finalScore, kGameOf409Total);
+    EXPECT_EQ(review.openedInTurn, 0) << "every decision was recorded";
+    EXPECT_EQ(review.decisions, 38);
+    EXPECT_EQ(review.finalScore * 100, review.startCents - review.costCents + review.LuckCents());
+    EXPECT_EQ(coach->gamesTabs->currentWidget(), coach->lastGameTab);
+    EXPECT_TRUE(coach->reviewLabel->text().startsWith(QString("Game 1: %1 points.\nBest play averages 255.67 from the "
+                                                              "start; your decisions cost ")
+                                                          .arg(kGameOf409Total)))
+        << coach->reviewLabel->text().toStdString();
+    EXPECT_TRUE(coach->sessionLabel->text().startsWith("Games finished this session: 1."));
+}
+
+// Ticking the box under a die is a click on the die: the same hold, the same
+// coach, the same news.
+TEST(HoldBoxes, TickedDirectlyTheyAreTheDiesClick) {
+    struct Seen {
+        bool held;
+        QString yours;
+        QString news;
+    };
+    const auto play = [](bool onTheBox) {
+        ScriptedDice* dice = nullptr;
+        FastForm game(NewDice(dice));
+        game.show();
+        game.Coach1->trigger();
+        auto* coach = game.findChild<TForm5*>();
+        dice->Queue({5, 1, 5, 2, 0});
+        game.Button1Click();
+        if (onTheBox) {
+            QTest::mouseClick(game.findChild<QCheckBox*>("CheckBox1"), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(game.findChild<PictureBox*>("Image1"), Qt::LeftButton);
+        }
+        return Seen{game.findChild<QCheckBox*>("CheckBox1")->isChecked(), coach->yoursLabel->text(),
+                    game.Label1->accessibleName()};
+    };
+    const Seen die = play(false);
+    const Seen box = play(true);
+    EXPECT_TRUE(box.held) << "ticked once, not twice";
+    EXPECT_TRUE(box.yours.startsWith("Yours: hold the six (die 1)")) << box.yours.toStdString();
+    EXPECT_EQ(box.yours, die.yours);
+    EXPECT_EQ(box.news, die.news);
+    EXPECT_NE(box.news.indexOf("1"), -1) << box.news.toStdString();
+}
+
+// A moment the coach fails to work out is said in the coach and reported
+// once; the next action tries again and the coach recovers. "Could not get
+// ready" is only for a coach that never got its table.
+class FailingForm : public FastForm {
+public:
+    using FastForm::FastForm;
+    bool SelectorChecked(int category) const override {
+        if (failing) throw std::runtime_error("a selector that cannot be read");
+        return FastForm::SelectorChecked(category);
+    }
+    bool failing = false;
+};
+
+TEST(CoachRecovery, ARefreshThatFailsIsReportedOnceAndTheNextActionRecovers) {
+    ModalAnswerer boxes;
+    ScriptedDice* dice = nullptr;
+    FailingForm game(NewDice(dice));
+    game.show();
+    game.Coach1->trigger();
+    auto* coach = game.findChild<TForm5*>();
+    for (int roll = 0; roll < 3; ++roll) {
+        dice->Queue({0, 1, 2, 3, 5});
+        game.Button1Click();
+    }
+    // A category picked is no action of the engine's: only the coach reads the selectors.
+    game.failing = true;
+    game.findChild<QRadioButton*>("RadioButton11")->click();
+    game.findChild<QRadioButton*>("RadioButton13")->click();
+    EXPECT_EQ(coach->headingLabel->text(),
+              "The coach could not work out this moment: a selector that cannot be read. It tries again at your next "
+              "action.");
+    // Reported after the action, once: the second failure only says it again in the coach.
+    std::vector<ModalAnswerer::Seen> reports;
+    const auto take = [&] {
+        for (auto& seen : boxes.Take()) reports.push_back(seen);
+        return !reports.empty() && QApplication::activeModalWidget() == nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(take, kDeadlineMs));
+    QCoreApplication::processEvents();
+    take();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(reports[0].text, "a selector that cannot be read");
+    game.failing = false;
+    game.findChild<QRadioButton*>("RadioButton10")->click();
+    EXPECT_EQ(coach->headingLabel->text(), "Game 1, turn 1 of 13: choose a category.");
+    EXPECT_TRUE(coach->yoursLabel->text().startsWith("Yours: Small Straight (30)"))
+        << coach->yoursLabel->text().toStdString();
+    EXPECT_TRUE(coach->Ready());
+}
+
+// Closing the coach puts back the game it moved aside, unless the player
+// has moved the game since; opened again, it makes room again.
+TEST_F(CoachWindowTest, ClosingTheCoachPutsTheGameBackWhereItWas) {
+    const QRect screen = form.screen()->availableGeometry();
+    const QPoint centre(screen.center().x() - form.frameGeometry().width() / 2, screen.top() + 20);
+    if (screen.width() / 2 - form.frameGeometry().width() / 2 >= 408) GTEST_SKIP() << "room beside the game";
+    form.move(centre);
+    TForm5* coach = Open();
+    ASSERT_NE(form.frameGeometry().topLeft(), centre) << "the game moved aside";
+    EXPECT_FALSE(coach->frameGeometry().intersects(form.frameGeometry()));
+    coach->close();
+    EXPECT_EQ(form.frameGeometry().topLeft(), centre) << "and back when the coach closed";
+
+    Open();
+    ASSERT_NE(form.frameGeometry().topLeft(), centre) << "aside again";
+    EXPECT_FALSE(coach->frameGeometry().intersects(form.frameGeometry()));
+    const QPoint moved = form.frameGeometry().topLeft() + QPoint(0, 30);
+    form.move(moved);
+    coach->close();
+    EXPECT_EQ(form.frameGeometry().topLeft(), moved) << "a game the player moved stays";
+}
+
+// After an action the odds from the new position come, worked out as the
+// advisor works them out; a hold changes nothing of best play from here and
+// asks for nothing new.
+TEST_F(AdvisedWindowTest, TheOddsFromHereComeAfterEachRoll) {
+    Roll({4, 1, 4, 2, 0});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coach->ShownOdds().has_value(); }, kDeadlineMs));
+    const Position position = ReadPosition(form.Engine().State(), form);
+    const ScoreOdds expected = OddsFrom(*SharedCoachTable(), position);
+    EXPECT_EQ(coach->ShownOdds()->median, expected.median);
+    EXPECT_EQ(coach->ShownOdds()->reach, expected.reach);
+    EXPECT_EQ(coach->oddsLabel->text().toStdString(), OddsText(expected));
+    ClickDie(1);
+    EXPECT_TRUE(coach->ShownOdds().has_value()) << "still the odds of the same position";
+}
+
+// Odds worked out by hand: each request waits until the test lets it go.
+class HeldBackOdds {
+public:
+    HeldBackOdds() {
+        OddsWorker::SetWork([this](const ValueTable&, const Position&, std::stop_token stop) {
+            std::unique_lock lock(mutex_);
+            const int number = ++asked_;
+            const bool released = changed_.wait(lock, stop, [&] { return released_ >= number; });
+            if (!released && respectStop) throw OddsStopped();
+            ScoreOdds odds;
+            odds.median = number;
+            return odds;
+        });
+    }
+    ~HeldBackOdds() { OddsWorker::SetWork({}); }
+    void Release(int number) {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = number;
+        }
+        changed_.notify_all();
+    }
+    int Asked() {
+        const std::lock_guard lock(mutex_);
+        return asked_;
+    }
+    bool respectStop = true;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    int asked_ = 0;
+    int released_ = 0;
+};
+
+TEST_F(CoachWindowTest, OddsOfAPositionLeftBehindAreDropped) {
+    HeldBackOdds odds;
+    odds.respectStop = false;  // a computation that finishes anyway
+    TForm5* coach = Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odds.Asked() == 1; }, kDeadlineMs));
+    EXPECT_EQ(coach->oddsLabel->text(), "Working out the odds from here.");
+    Roll({0, 1, 2, 3, 5});
+    odds.Release(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return odds.Asked() == 2; }, kDeadlineMs));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(coach->ShownOdds().has_value()) << "the first position's odds came too late";
+    odds.Release(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return coach->ShownOdds().has_value(); }, kDeadlineMs));
+    EXPECT_EQ(coach->ShownOdds()->median, 2);
+    ClickDie(2);
+    Pick(Chance);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(odds.Asked(), 2) << "a hold asks for no new odds";
+}
+
+// The game closing while the odds are worked out stops them, and nothing
+// comes back to the window that went.
+TEST(CoachOdds, ClosingTheGameStopsTheOddsUnderWay) {
+    HeldBackOdds odds;
+    {
+        FastForm game(std::make_unique<ScriptedDice>());
+        game.show();
+        game.Coach1->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return odds.Asked() == 1; }, kDeadlineMs));
+    }
+    QCoreApplication::processEvents();
+    SUCCEED() << "the worker was stopped and joined with the window";
 }
 
 }  // namespace

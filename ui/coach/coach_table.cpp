@@ -53,16 +53,6 @@ std::shared_ptr<const ValueTable> Solve(std::stop_token stop) {
     return std::make_shared<const ValueTable>(SheetState{}, CoachTableBuilder::WorkerThreads(), stop);
 }
 
-void LowerThisThreadsPriority() {
-#if defined(Q_OS_WIN)
-    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
-#elif defined(Q_OS_LINUX)
-    // Linux keeps a nice value for each thread; the table's own helper
-    // threads, started from this one, inherit it.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
-#endif
-}
-
 std::filesystem::path FolderPath(const QString& folder) {
 #if defined(Q_OS_WIN)
     return std::filesystem::path(folder.toStdWString());
@@ -72,6 +62,16 @@ std::filesystem::path FolderPath(const QString& folder) {
 }
 
 }  // namespace
+
+void LowerThisThreadsPriority() {
+#if defined(Q_OS_WIN)
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
+#elif defined(Q_OS_LINUX)
+    // Linux keeps a nice value for each thread; the table's own helper
+    // threads, started from this one, inherit it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kWorkerNice);
+#endif
+}
 
 ShippedTable LoadShippedCoachTable(const QString& programFolder) {
     try {

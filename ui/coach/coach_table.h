@@ -76,6 +76,10 @@ private:
     std::jthread worker_;
 };
 
+// Lowers the calling thread below the game's own priority, so that the game's
+// thread keeps its timers and repaints on time; threads it starts inherit it.
+void LowerThisThreadsPriority();
+
 // The table of this run once read or built, shared by every coach window of
 // the process; null before.
 std::shared_ptr<const ValueTable> SharedCoachTable();

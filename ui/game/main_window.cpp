@@ -17,6 +17,7 @@
 
 #include "engine/category.h"
 #include "engine/history_record.h"
+#include "ui/coach/coach_recorder.h"
 #include "ui/coach/coach_window.h"
 #include "ui/desktop/app_identity.h"
 #include "ui/desktop/application.h"
@@ -30,6 +31,7 @@
 #include "ui/game/about_box.h"
 #include "ui/game/engine_text.h"
 #include "ui/game/history_window.h"
+#include "ui/game/hold_box.h"
 #include "ui/game/keyboard_play.h"
 #include "ui/game/message_boxes.h"
 #include "ui/game/picture_box.h"
@@ -158,12 +160,16 @@ TForm1::TForm1(std::unique_ptr<DiceSource> dice, QWidget* parent)
     for (int die = 1; die <= kDiceCount; ++die) {
         connect(Hold(die), &QCheckBox::toggled, this, [this, die] { RunGuarded([this, die] { NameDie(die); }); });
         NameDie(die);
+        // A hold box clicked by itself clicks its die: one way to hold.
+        static_cast<HoldBox*>(Hold(die))->SetClick([this, die] { ImageClick(die); });
     }
     for (int cell = 1; cell <= kCellCount; ++cell)
         Cell(cell)->setAccessibleName(QString::fromStdString(SpokenCell(cell, "")));
     Label1->setAccessibleName(QString::fromStdString(SpokenPrompt(Label1->text().toStdString()) + "."));
 
     FormCreate();
+    // The coach's record of the game runs from the start, its window or not.
+    new CoachRecorder(*this);
     Form4 = new TForm4(this);
     help_ = new HelpPresenter(this);
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QProcess>
 #include <QString>
 #include <QWidget>
 #include <chrono>
 
 class QLabel;
 class QLineEdit;
-class QProcess;
 class QTextBrowser;
 class QTimer;
 

@@ -3,15 +3,21 @@
 
 #include "advisor/choice_text.h"
 
-#include <cstdio>
+#include <charconv>
+
+#include "advisor/text_language.h"
 
 namespace pentazo {
 
-std::string Fixed2(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+std::string FixedPoint(double value, int decimals) {
+    // Written the same whatever the C library's locale: a Qt program takes
+    // the desktop's, whose decimal separator need not be the language's.
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return Decimal(std::string(text, written.ptr));
 }
+
+std::string Fixed2(double value) { return FixedPoint(value, 2); }
 
 std::string DiceText(const std::array<std::int32_t, kDiceCount>& dice) {
     std::string text;

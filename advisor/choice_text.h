@@ -11,6 +11,9 @@
 
 namespace pentazo {
 
+// `value` with `decimals` digits after the separator of the language the
+// words are made in (advisor/text_language.h), e.g. "254.92", "254,92".
+std::string FixedPoint(double value, int decimals);
 // An expected score with two decimals, e.g. "254.92".
 std::string Fixed2(double value);
 

@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "advisor/choice_text.h"
+#include "advisor/text_language.h"
 #include "advisor/text_template.h"
 
 namespace pentazo {
@@ -286,6 +292,78 @@ TEST(CoachText, TheSpokenAdviceIsOneSentence) {
 
     start.moment.position.sheet.filled = SheetState::kAllFilled;
     EXPECT_EQ(SpokenAdvice(start, review), "");
+}
+
+// A few of the coach's texts in German, as a front end's catalogue gives
+// them, with the texts it was asked for noted. In use while it lives.
+class SomeGerman : public TextLanguage {
+public:
+    SomeGerman() { UseTextLanguage(this); }
+    ~SomeGerman() override { UseTextLanguage(nullptr); }
+    std::string Translated(const char* group, const char* text) const override {
+        asked.insert({group, text});
+        const auto found = words.find({group, text});
+        return found == words.end() ? text : found->second;
+    }
+    std::string DecimalSeparator() const override { return ","; }
+
+    std::map<std::pair<std::string, std::string>, std::string> words{
+        {{"Coach", "hold %1 (%2)"}, "%1 halten (%2)"},
+        {{"Coach", "the %1 fives"}, "die %1 F\u00fcnfen"},
+        {{"Coach", "the six"}, "die Sechs"},
+        {{"Coach", "two"}, "zwei"},
+        {{"Coach", "dice %1"}, "W\u00fcrfel %1"},
+        {{"Coach", "%1 and %2"}, "%1 und %2"},
+        {{"Coach", "Coach: score %1, %2 on average."}, "Trainer: %1 eintragen, im Schnitt %2."},
+        {{"Coach", "%1%"}, "%1 %"},
+        {{"Category", "Chance"}, "Chance"},
+    };
+    mutable std::set<std::pair<std::string, std::string>> asked;
+};
+
+// Each sentence is put together from the language's own parts, its numbers
+// written with the language's decimal separator; without a language the
+// words are the English again.
+TEST(CoachText, TheWordsAreMadeInTheLanguageInUse) {
+    const HoldSet held{true, true, false, true, false};
+    const std::array<std::int32_t, kDiceCount> dice{4, 5, 1, 4, 0};
+    Advice categories;
+    categories.moment = Moment(kScoringStep, {4, 4, 4, 4, 4});
+    categories.categories = {{Chance, 30, 280.5}};
+    {
+        const SomeGerman german;
+        EXPECT_EQ(HoldWords(held, dice), "die zwei F\u00fcnfen und die Sechs halten (W\u00fcrfel 1, 2 und 4)");
+        EXPECT_EQ(SpokenAdvice(categories, std::nullopt), "Trainer: Chance (30) eintragen, im Schnitt 280,50.");
+        EXPECT_EQ(CentsText(-40), "-0,40");
+        EXPECT_EQ(SignedCentsText(137), "+1,37");
+        EXPECT_EQ(Fixed2(254.925), "254,93");
+        EXPECT_EQ(PercentText(0.88), "88 %");
+        // The list of holds names them without the verb, in the language too.
+        Advice holds;
+        holds.moment = Moment(2, dice);
+        holds.holds = {{held, 248.07}};
+        const AdviceView view = ViewOf(holds);
+        ASSERT_EQ(view.rows.size(), 1u);
+        EXPECT_EQ(view.rows[0].what, "die zwei F\u00fcnfen und die Sechs (W\u00fcrfel 1, 2 und 4)");
+        EXPECT_TRUE(german.asked.contains({"Category", "Chance"})) << "the category named as the sheet names it";
+    }
+    EXPECT_EQ(HoldWords(held, dice), "hold the two fives and the six (dice 1, 2 and 4)");
+    EXPECT_EQ(Fixed2(254.925), "254.93");
+}
+
+// A Qt program takes the desktop's locale for the C library, whose decimal
+// separator need not be the language's: the numbers do not follow it.
+TEST(CoachText, NumbersIgnoreTheCLibrarysLocale) {
+    const std::string was = std::setlocale(LC_NUMERIC, nullptr);
+    const char* taken = nullptr;
+    for (const char* comma : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "es_ES.UTF-8", "es_ES.utf8"}) {
+        if ((taken = std::setlocale(LC_NUMERIC, comma))) break;
+    }
+    if (!taken) GTEST_SKIP() << "no locale with a decimal comma on this system";
+    const std::string fixed = Fixed2(254.925), cents = CentsText(137);
+    std::setlocale(LC_NUMERIC, was.c_str());
+    EXPECT_EQ(fixed, "254.93") << "under " << taken;
+    EXPECT_EQ(cents, "1.37");
 }
 
 }  // namespace

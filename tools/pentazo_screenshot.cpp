@@ -95,22 +95,25 @@ QImage WindowParts() {
     PlayToThirdRoll(window);
     using Side = PicturePart::Side;
     using Mark = PicturePart::Mark;
+    // The names in the language the program speaks, from the group "HelpPictures" of its catalogues.
     const auto name = [](const char* text) { return QCoreApplication::translate("HelpPictures", text); };
     const QRect menus = AreaOf(window, window.menuBar()).adjusted(3, 0, 0, 0);
     const std::vector<PicturePart> parts = {
-        {name("Menus"), QRect(menus.topLeft(), QSize(40, menus.height())), Side::Left},
-        {name("Dice"), AreaOf(window, window.Image1), Side::Left},
-        {name("Hold boxes"), AreaOf(window, window.CheckBox1), Side::Left},
-        {name("Prompt"), AreaOf(window, window.Label1), Side::Left},
-        {name("Upper section:\nAce to Six"), AreaOf(window, window.RadioButton1, window.StaticText6), Side::Left,
-         Mark::Bracket},
-        {name("Upper Total\nand Bonus"), AreaOf(window, window.Label2, window.StaticText15), Side::Left, Mark::Bracket},
-        {name("Roll/Score button"), AreaOf(window, window.Button1), Side::Right},
-        {name("Score boxes"), AreaOf(window, window.StaticText7), Side::Right},
-        {name("Lower section:\n3 of a Kind to Chance"), AreaOf(window, window.RadioButton7, window.StaticText13),
-         Side::Right, Mark::Bracket},
-        {name("Bonus Pentazo"), AreaOf(window, window.StaticText17), Side::Right},
-        {name("Game Total"), AreaOf(window, window.StaticText16), Side::Right},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Menus")), QRect(menus.topLeft(), QSize(40, menus.height())),
+         Side::Left},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Dice")), AreaOf(window, window.Image1), Side::Left},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Hold boxes")), AreaOf(window, window.CheckBox1), Side::Left},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Prompt")), AreaOf(window, window.Label1), Side::Left},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Upper section:\nAce to Six")),
+         AreaOf(window, window.RadioButton1, window.StaticText6), Side::Left, Mark::Bracket},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Upper Total\nand Bonus")),
+         AreaOf(window, window.Label2, window.StaticText15), Side::Left, Mark::Bracket},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Roll/Score button")), AreaOf(window, window.Button1), Side::Right},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Score boxes")), AreaOf(window, window.StaticText7), Side::Right},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Lower section:\n3 of a Kind to Chance")),
+         AreaOf(window, window.RadioButton7, window.StaticText13), Side::Right, Mark::Bracket},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Bonus Pentazo")), AreaOf(window, window.StaticText17), Side::Right},
+        {name(QT_TRANSLATE_NOOP("HelpPictures", "Game Total")), AreaOf(window, window.StaticText16), Side::Right},
     };
     return LabelledPicture(window.grab().toImage(), parts);
 }

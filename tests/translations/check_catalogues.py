@@ -12,9 +12,11 @@
 - Every language has its catalogue translations/pentazo_L.ts, with the same
   texts, each translated and finished; there is no catalogue of a language the
   build leaves out.
-- A translation keeps its text's placeholders (%1, %2...), its numbers, its
-  spaces at either end and its keyboard mnemonics (&). A name (a category, a
-  history row) may spell out a number as a word.
+- A translation keeps its text's placeholders (%1, %2..., and %n in a text
+  with plural forms, in each of its forms), its numbers, its spaces at
+  either end and its keyboard mnemonics (&). A name (a category, a history
+  row, a part of the window on the help page's picture) may spell out a
+  number as a word.
 - The desktop entry and the AppStream listing carry each of their texts in
   every language.
 """
@@ -30,8 +32,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 # The groups whose texts are names, in which "3 of a Kind" may be "Brelan".
-NAME_GROUPS = {"Category", "ZeroPrompt", "History"}
-PLACEHOLDER = re.compile(r"%L?(\d+)")
+NAME_GROUPS = {"Category", "ZeroPrompt", "History", "HelpPictures"}
+PLACEHOLDER = re.compile(r"%L?(\d+|n)")
 NUMBER = re.compile(r"\d+")
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 DESKTOP_KEYS = ("Name", "GenericName", "Comment", "Keywords")
@@ -48,7 +50,11 @@ class Catalogue:
             for message in context.iter("message"):
                 key = (group, message.findtext("source"), message.findtext("comment") or "")
                 translation = message.find("translation")
-                self.messages[key] = (translation.text or "", translation.get("type"))
+                # A text with plural forms has one translation a form.
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                if message.get("numerus") != "yes":
+                    forms = [translation.text or ""]
+                self.messages[key] = (forms, translation.get("type"))
 
 
 def fresh_texts(root, lupdate, options, sources):
@@ -101,7 +107,7 @@ def check_catalogues(root, languages, texts):
     template = Catalogue(folder / "pentazo.ts")
     problems += [f"pentazo.ts: {p}" for p in differences(texts, set(template.messages))]
     problems += [f"pentazo.ts: {key[0]} {key[1]!r} is translated in the template"
-                 for key, (text, _) in template.messages.items() if text]
+                 for key, (forms, _) in template.messages.items() if any(forms)]
     built = {path.name for path in folder.glob("pentazo_*.ts")}
     for extra in sorted(built - {f"pentazo_{language}.ts" for language in languages}):
         problems.append(f"{extra}: not built; add its language to PENTAZO_LANGUAGES")
@@ -115,11 +121,12 @@ def check_catalogues(root, languages, texts):
         if catalogue.language != language:
             problems.append(f"{name}: language {catalogue.language!r}, not {language!r}")
         problems += [f"{name}: {p}" for p in differences(texts, set(catalogue.messages))]
-        for key, (text, state) in sorted(catalogue.messages.items()):
-            if state is not None or not text:
+        for key, (forms, state) in sorted(catalogue.messages.items()):
+            if state is not None or not all(forms):
                 problems.append(f"{name}: {key[0]} {key[1]!r} is {state or 'untranslated'}")
             else:
-                problems += [f"{name}: {p}" for p in translation_problems(key, text)]
+                for text in forms:
+                    problems += [f"{name}: {p}" for p in translation_problems(key, text)]
     return problems
 
 

@@ -20,11 +20,13 @@
 
 #include "advisor/choice_text.h"
 #include "advisor/dice_multisets.h"
+#include "ui/coach/coach_language.h"
 #include "ui/desktop/app_identity.h"
 #include "ui/desktop/application.h"
 #include "ui/desktop/handler_guard.h"
 #include "ui/desktop/help_file.h"
 #include "ui/desktop/help_viewer.h"
+#include "ui/desktop/translations.h"
 #include "ui/desktop/window_role.h"
 #include "ui/game/message_boxes.h"
 
@@ -170,6 +172,8 @@ TForm5::TForm5(TForm1& game)
                 CatchRefreshFailure([&] { OddsFailed(request, reason); });
             })) {
     NameSecondaryWindowsAsWindows();
+    // The advice, the review and the odds in the game's language.
+    SpeakTheProgramsLanguage();
     // The desktop's own font and palette: this window follows the desktop,
     // unlike the game's, whose layout is drawn for one font.
     setupUi(this);
@@ -366,7 +370,8 @@ void TForm5::OpenHelp() {
 }
 
 void TForm5::ShowHelp() {
-    const QString page = FindHelpFile(kHelpFile, game_.ProgramFolder());
+    // The page in the game's language where there is one, as the Help menu opens it.
+    const QString page = FindHelpFile(kHelpFile, game_.ProgramFolder(), SpokenLanguage());
     if (page.isEmpty()) {
         MessageDlg(this, tr("There was a problem opening Pentazo Help! The file may be missing."), DialogKind::Error,
                    DialogButtons::Ok, ModalResult::Ok);

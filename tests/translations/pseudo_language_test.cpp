@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A pseudo-language that marks every text it translates, run through every window: no text a player reads
-// or hears comes from outside the catalogues.
+// A pseudo-language that marks every text it translates, run through every window and the coach's advice,
+// review and odds: no text a player reads or hears comes from outside the catalogues.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
@@ -23,6 +25,7 @@
 #include "tests/translations/installed_language.h"
 #include "tests/ui/fast_form.h"
 #include "tests/ui/modal_answerer.h"
+#include "ui/coach/coach_window.h"
 #include "ui/desktop/app_identity.h"
 #include "ui/desktop/help_viewer.h"
 #include "ui/game/about_box.h"
@@ -87,8 +90,12 @@ std::set<Text> TemplateTexts() {
     return texts;
 }
 
+// Longer than the coach's odds take, even under the sanitizers on a busy machine.
+constexpr int kDeadlineMs = 5 * 60 * 1000;
+
 // What a player reads or hears of `window`: its title, and its controls'
-// texts, names, descriptions and tips, its menus and its grids' headers.
+// texts, names, descriptions and tips, its menus, its grids' headers, its
+// lists' headings and rows with their tips, and its tabs.
 void Collect(const QWidget* window, std::map<QString, QString>& shown) {
     const auto note = [&shown](const QString& text, const QObject* where) {
         if (!text.isEmpty()) shown.insert({text, where->objectName()});
@@ -109,6 +116,19 @@ void Collect(const QWidget* window, std::map<QString, QString>& shown) {
                 note(action->iconText(), widget);
                 note(action->toolTip(), widget);
             }
+        }
+        if (const auto* list = qobject_cast<const QTreeWidget*>(widget)) {
+            QList<const QTreeWidgetItem*> items{list->headerItem()};
+            for (int row = 0; row < list->topLevelItemCount(); ++row) items << list->topLevelItem(row);
+            for (const QTreeWidgetItem* item : items) {
+                for (int column = 0; column < list->columnCount(); ++column) {
+                    note(item->text(column), widget);
+                    note(item->toolTip(column), widget);
+                }
+            }
+        }
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+            for (int tab = 0; tab < tabs->count(); ++tab) note(tabs->tabText(tab), widget);
         }
         if (const auto* grid = qobject_cast<const QTableWidget*>(widget)) {
             for (int row = 0; row < grid->rowCount(); ++row) {
@@ -143,7 +163,14 @@ protected:
             dice->Queue(faces);
             Click();
             Collect(form.get(), shown);
+            CollectCoach();
         }
+    }
+    // The coach as it stands, and what it adds to the screen reader's news.
+    void CollectCoach() {
+        if (!coach) return;
+        Collect(coach, shown);
+        shown.insert({coach->SpokenNews(), "the coach's news"});
     }
     void Pick(int category) {
         // On its circle: a short name leaves the selector's middle empty, and unclickable.
@@ -160,16 +187,26 @@ protected:
     PseudoTranslator pseudo;
     ScriptedDice* dice = nullptr;
     std::unique_ptr<FastForm> form;
+    TForm5* coach = nullptr;
     ModalAnswerer boxes;
     std::map<QString, QString> shown;  // every text, and where it showed
 };
 
 TEST_F(PseudoLanguageTest, EveryTextAPlayerMeetsComesFromTheCatalogues) {
     Collect(form.get(), shown);
+    // The coach follows the whole game: its advice at every step, the
+    // decisions, the odds, then the review of the game and the session.
+    form->Coach1->trigger();
+    coach = form->findChild<TForm5*>();
+    ASSERT_TRUE(coach && coach->Ready());
+    CollectCoach();
     // Every message box of a game: the zero prompt, the question of New Game,
     // the missing category, the bonus and the end, the exit question.
     RollThrice({1, 1, 2, 3, 4});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return coach->ShownOdds().has_value(); }, kDeadlineMs));
+    CollectCoach();
     Pick(1);
+    CollectCoach();
     boxes.Answer(QMessageBox::No);
     Click();
     boxes.Answer(QMessageBox::No);
@@ -187,7 +224,13 @@ TEST_F(PseudoLanguageTest, EveryTextAPlayerMeetsComesFromTheCatalogues) {
         if (last) boxes.Answer(QMessageBox::Ok);
         Click();
         Collect(form.get(), shown);
+        CollectCoach();
     }
+    // The game's review came with its end, the session's summary with it.
+    EXPECT_EQ(coach->gamesTabs->currentWidget(), coach->lastGameTab);
+    EXPECT_FALSE(coach->reviewLabel->text().isEmpty());
+    coach->gamesTabs->setCurrentWidget(coach->sessionTab);
+    CollectCoach();
     RollThrice({0, 0, 0, 0, 0});
     boxes.Answer(QMessageBox::No);
     EXPECT_FALSE(form->close());
@@ -199,7 +242,7 @@ TEST_F(PseudoLanguageTest, EveryTextAPlayerMeetsComesFromTheCatalogues) {
     form->PentazoHelp1->trigger();
     QDir::setCurrent(working);
     CollectBoxes();
-    EXPECT_GE(shown.size(), 100u);
+    EXPECT_GE(shown.size(), 150u);
 
     // The other windows: the About box, the rolling dialog, the history and
     // the program's own help window.

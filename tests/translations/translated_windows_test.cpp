@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window in every language: each text fits its fixed control at the screen's pixel ratio, the names
-// agree from window to window, and a whole game is played and heard in the language.
+// agree from window to window, and a whole game is played and heard in the language, the coach's advice,
+// numbers and review with it.
 
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QStyleOptionHeader>
 #include <QTest>
+#include <QTreeWidget>
 #include <memory>
 #include <optional>
 
@@ -20,6 +24,7 @@
 #include "tests/ui/fast_form.h"
 #include "tests/ui/modal_answerer.h"
 #include "tests/ui/text_pixels.h"
+#include "ui/coach/coach_window.h"
 #include "ui/game/about_box.h"
 #include "ui/game/engine_text.h"
 #include "ui/game/history_window.h"
@@ -218,15 +223,20 @@ std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) { re
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsTest, ::testing::ValuesIn(BuiltLanguages(true)), LanguageName);
 
-// A whole game in a language: the boxes, their buttons and what the screen
-// reader hears are translated, and the game comes out as in English, since
-// the engine reads back the numbers it wrote.
+// A whole game in a language, the coach open beside it: the boxes, their
+// buttons, the coach's advice and review and what the screen reader hears
+// are translated, the coach's numbers written as the language writes them,
+// and the game comes out as in English, since the engine reads back the
+// numbers it wrote.
 class GameInLanguageTest : public TranslatedWindowsTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(language.spoken.toStdString(), GetParam());
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.Coach1->trigger();
+        coach = form.findChild<TForm5*>();
+        ASSERT_TRUE(coach && coach->Ready());
     }
     std::unique_ptr<ScriptedDice> MakeDice() {
         auto made = std::make_unique<ScriptedDice>();
@@ -249,15 +259,39 @@ protected:
         return QCoreApplication::translate(group, std::string(text).c_str());
     }
     static QString Button(const char* text) { return Tr("QPlatformTheme", text).remove('&'); }
+    // What a translated pattern of the coach says before its first blank.
+    static QString Opening(const char* text) { return Tr("Coach", text).section("%1", 0, 0); }
 
     ScriptedDice* dice = nullptr;
     FastForm form{MakeDice()};
+    TForm5* coach = nullptr;
     ModalAnswerer boxes;
 };
 
 TEST_P(GameInLanguageTest, AWholeGameIsShownAndSpokenInTheLanguage) {
+    EXPECT_EQ(coach->windowTitle(), Tr("TForm5", "Pentazo Coach"));
+    EXPECT_EQ(coach->headingLabel->text(),
+              Tr("Coach", "Game %1, turn %2 of %3: roll %4 next.").arg("1", "1", "13", "1"));
     // A zero prompt, declined.
     RollThrice({1, 1, 2, 3, 4});
+    // The coach ranks the categories, its averages written as the language
+    // writes numbers, and tells the screen reader the best.
+    EXPECT_EQ(coach->headingLabel->text(),
+              Tr("Coach", "Game %1, turn %2 of %3: choose a category.").arg("1", "1", "13"));
+    const QString separator = QRegularExpression::escape(QLocale(language.spoken).decimalPoint());
+    const QRegularExpression average("^\\d+" + separator + "\\d\\d$");
+    ASSERT_GT(coach->choicesList->topLevelItemCount(), 1);
+    EXPECT_TRUE(average.match(coach->choicesList->topLevelItem(0)->text(1)).hasMatch())
+        << coach->choicesList->topLevelItem(0)->text(1).toStdString();
+    EXPECT_EQ(coach->choicesList->topLevelItem(0)->text(2), Tr("Coach", "best"));
+    EXPECT_TRUE(coach->SpokenNews().startsWith(Opening("Coach: score %1, %2 on average.")))
+        << coach->SpokenNews().toStdString();
+    // What each category would score, in the language's plural form.
+    const auto* chance = form.findChild<QRadioButton*>("RadioButton13");
+    EXPECT_EQ(chance->accessibleDescription(),
+              QCoreApplication::translate("pentazo::TForm1", "Scores %n",
+                                          "what the dice on the table would score in this category", 16));
+    EXPECT_NE(chance->accessibleDescription(), "Scores 16");
     EXPECT_EQ(form.Image1->accessibleName(), Tr("Spoken", "Die %1: %2").arg("1", Tr("Spoken", "two")));
     EXPECT_NE(form.Image1->accessibleName(), "Die 1: two");
     Pick(1);
@@ -302,6 +336,16 @@ TEST_P(GameInLanguageTest, AWholeGameIsShownAndSpokenInTheLanguage) {
     EXPECT_EQ(form.History().Cell(1, 17), QString(" %1").arg(kGameOf409Total));
     EXPECT_EQ(form.History().Cell(0, 17), Tr("History", " Game Total"));
     EXPECT_EQ(form.Engine().State().GameNumber, 2);
+    // The coach reviews the game, and the session of one game.
+    EXPECT_EQ(coach->gamesTabs->currentWidget(), coach->lastGameTab);
+    EXPECT_TRUE(coach->reviewLabel->text().startsWith(
+        Tr("Coach", "Game %1: %2 points.").arg("1", QString::number(kGameOf409Total))))
+        << coach->reviewLabel->text().toStdString();
+    EXPECT_TRUE(coach->sessionLabel->text().startsWith(
+        Opening("Games finished this session: %1. Average score: %2. Average cost a decision: %3. Average luck a "
+                "game: %4.\nBest game: game %5, %6 points.\n") +
+        '1'))
+        << coach->sessionLabel->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GameInLanguageTest, ::testing::ValuesIn(BuiltLanguages(false)), LanguageName);

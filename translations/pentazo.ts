@@ -474,7 +474,7 @@ Best game: game %5, %6 points.
 <context>
     <name>HelpPictures</name>
     <message>
-        <location filename="../tools/pentazo_screenshot.cpp" line="+102"/>
+        <location filename="../tools/pentazo_screenshot.cpp" line="+106"/>
         <source>Menus</source>
         <translation type="unfinished"></translation>
     </message>

@@ -425,7 +425,7 @@ Bestes Spiel: Spiel %5, %6 Punkte.
     <message>
         <location line="+2"/>
         <source>From %1 simulated games: ±%2% a chance, ±%3 the median, 95 times in 100.</source>
-        <translation>Aus %1 simulierten Spielen: ±%2 % je Chance, ±%3 beim Median, in 95 von 100 Fällen.</translation>
+        <translation>Aus %1 simulierten Spielen: jeder Anteil auf ±%2 %, der Median auf ±%3 genau, in 95 von 100 Fällen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -476,7 +476,7 @@ Bestes Spiel: Spiel %5, %6 Punkte.
 <context>
     <name>HelpPictures</name>
     <message>
-        <location filename="../tools/pentazo_screenshot.cpp" line="+102"/>
+        <location filename="../tools/pentazo_screenshot.cpp" line="+106"/>
         <source>Menus</source>
         <translation>Menüs</translation>
     </message>

@@ -268,7 +268,7 @@
     <message>
         <location line="+2"/>
         <source>Game %1, turn %2 of %3: roll %4 next.</source>
-        <translation>Partida %1, turno %2 de %3: ahora la tirada %4.</translation>
+        <translation>Partida %1, turno %2 de %3: toca la tirada %4.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -476,7 +476,7 @@ Mejor partida: partida %5, %6 puntos.
 <context>
     <name>HelpPictures</name>
     <message>
-        <location filename="../tools/pentazo_screenshot.cpp" line="+102"/>
+        <location filename="../tools/pentazo_screenshot.cpp" line="+106"/>
         <source>Menus</source>
         <translation>Menús</translation>
     </message>

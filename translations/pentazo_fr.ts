@@ -243,7 +243,7 @@
         <location line="+5"/>
         <source>best</source>
         <extracomment>The cost of the best choice, in the list&apos;s column of costs.</extracomment>
-        <translation>meilleur</translation>
+        <translation>idéal</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -476,7 +476,7 @@ Meilleure partie&#xa0;: partie %5, %6 points.
 <context>
     <name>HelpPictures</name>
     <message>
-        <location filename="../tools/pentazo_screenshot.cpp" line="+102"/>
+        <location filename="../tools/pentazo_screenshot.cpp" line="+106"/>
         <source>Menus</source>
         <translation>Menus</translation>
     </message>

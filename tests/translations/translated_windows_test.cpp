@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "advisor/coach_text.h"
 #include "engine/category.h"
 #include "engine/game_engine.h"
 #include "engine/history_record.h"
@@ -185,6 +186,36 @@ TEST_P(TranslatedWindowsTest, TextsFitTheirControls) {
         const int wanted = rows->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, rows).width();
         EXPECT_LE(wanted, rows->width()) << "history row \"" << option.text.toStdString() << "\"";
     }
+}
+
+// The coach's window grows with its texts and wraps them, but its columns
+// of numbers have a fixed width: the word for the best choice's cost, in
+// bold on the player's own row, and every heading fit in theirs.
+TEST_P(TranslatedWindowsTest, CoachTextsFitTheirControls) {
+    FastForm form(std::make_unique<ScriptedDice>());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Coach1->trigger();
+    const auto* coach = form.findChild<TForm5*>();
+    ASSERT_TRUE(coach);
+    const QString best = QString::fromStdString(ChoiceCostText({}));
+    ASSERT_EQ(best, QCoreApplication::translate("Coach", "best"));
+    for (const QTreeWidget* list : {coach->choicesList, coach->decisionsList}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        const QHeaderView* header = list->header();
+        const int headerMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int column = 1; column < list->columnCount(); ++column) {
+            const QString heading = list->headerItem()->text(column);
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(heading) + headerMargins, header->sectionSize(column))
+                << "heading \"" << heading.toStdString() << "\"";
+        }
+    }
+    QFont bold = coach->choicesList->font();
+    bold.setBold(true);
+    const int itemMargins =
+        2 * (coach->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, coach->choicesList) + 1);
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(best) + itemMargins, coach->choicesList->header()->sectionSize(2))
+        << "\"" << best.toStdString() << "\"";
 }
 
 // The same thing has one name wherever it shows: on the sheet, in the

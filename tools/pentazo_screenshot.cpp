@@ -3,6 +3,8 @@
 // the program itself without a display: the main window in the middle of a
 // turn; with --coach, the game with its coach beside it, under a dark palette
 // with --dark; with --help-pictures, the help page's pictures into a folder.
+// The program speaks the desktop's language (LANGUAGE=de...), and the help
+// page's pictures in a language are named for it: Pentazo-window_de.png.
 // Usage: pentazo-screenshot [--coach [--dark]] OUTPUT.png
 //        pentazo-screenshot --help-pictures FOLDER
 #include <QCoreApplication>
@@ -27,6 +29,8 @@
 #include "tools/labelled_picture.h"
 #include "ui/coach/coach_window.h"
 #include "ui/desktop/application.h"
+#include "ui/desktop/help_file.h"
+#include "ui/desktop/translations.h"
 #include "ui/game/history_window.h"
 #include "ui/game/main_window.h"
 
@@ -223,11 +227,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     pentazo::Application app(argc, argv);
+    // The windows in the desktop's language, as the game starts them.
+    const QString language = pentazo::InstallTranslations(app, QCoreApplication::applicationDirPath());
     if (helpPictures) {
         const QDir folder(QString::fromLocal8Bit(output));
-        const bool saved = pentazo::Save(pentazo::WindowParts(), folder.filePath("Pentazo-window.png")) &&
-                           pentazo::Save(pentazo::CoachAlone(), folder.filePath("Pentazo-coach.png")) &&
-                           pentazo::Save(pentazo::HistoryWithGames(), folder.filePath("Pentazo-history.png"));
+        // Named as the help page in the language names them.
+        const auto path = [&](const char* name) { return folder.filePath(pentazo::LocalHelpName(name, language)); };
+        const bool saved = pentazo::Save(pentazo::WindowParts(), path("Pentazo-window.png")) &&
+                           pentazo::Save(pentazo::CoachAlone(), path("Pentazo-coach.png")) &&
+                           pentazo::Save(pentazo::HistoryWithGames(), path("Pentazo-history.png"));
         return saved ? 0 : 1;
     }
     if (dark) QApplication::setPalette(pentazo::DarkPalette());

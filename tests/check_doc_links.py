@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every relative link of the README, the manuals in docs/ and
-the help page leads somewhere: the file or folder it names exists, and the
+the help pages (Pentazo.html, and Pentazo_LANGUAGE.html in each other
+language) leads somewhere: the file or folder it names exists, and the
 anchor after '#' is a heading of that Markdown file (as the forge renders
 its ids) or an id of that HTML page. Links to the web are left alone.
 
@@ -126,7 +127,9 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     root = pathlib.Path(argv[1])
-    documents = [root / "README.md", *sorted((root / "docs").glob("*.md")), root / "help" / "Pentazo.html"]
+    # The help page in English and in each other language.
+    documents = [root / "README.md", *sorted((root / "docs").glob("*.md")),
+                 *sorted((root / "help").glob("Pentazo*.html"))]
     broken, links = [], 0
     for document in documents:
         links += sum(1 for _ in links_of(document))

@@ -33,9 +33,12 @@ if(pentazo_game_built)
     # the working folder last; the desktop entry also starts the program in
     # the data folder.
     # The page's pictures go beside it.
+    # The page in each of the program's languages goes with it, its pictures
+    # beside it (translations/CMakeLists.txt).
     install(FILES ${PROJECT_SOURCE_DIR}/help/Pentazo.html DESTINATION ${PENTAZO_DATA_DIR})
     list(TRANSFORM PENTAZO_HELP_PICTURES PREPEND ${PROJECT_SOURCE_DIR}/help/ OUTPUT_VARIABLE pentazo_help_pictures)
-    install(FILES ${pentazo_help_pictures} DESTINATION ${PENTAZO_DATA_DIR})
+    list(TRANSFORM PENTAZO_TRANSLATED_HELP PREPEND ${PROJECT_SOURCE_DIR}/help/ OUTPUT_VARIABLE pentazo_translated_help)
+    install(FILES ${pentazo_help_pictures} ${pentazo_translated_help} DESTINATION ${PENTAZO_DATA_DIR})
 
     # The entry names absolute paths, so it is written at install time, when
     # the prefix is final (cmake --install --prefix, or CPack's /usr).

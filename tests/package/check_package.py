@@ -362,10 +362,11 @@ def mapped_files(pid, suffix):
 
 def check_translations(stage_dir, *languages):
     """The catalogue of every language is installed where the program looks
-    for it; started under each language, the installed program loads that
-    catalogue and Qt's own for the standard buttons, whose package the game
-    recommends; started in English, it loads none by the time it draws its
-    first text."""
+    for it, and the help page in that language beside the English one, with
+    the pictures it shows; started under each language, the installed
+    program loads that catalogue and Qt's own for the standard buttons,
+    whose package the game recommends; started in English, it loads none by
+    the time it draws its first text."""
     root = stage_dir / "root"
     _, entry = desktop_entry(root)
     folder = inside(root, entry["Path"]) / "translations"
@@ -374,6 +375,14 @@ def check_translations(stage_dir, *languages):
         catalogue = folder / f"pentazo_{language}.qm"
         if not catalogue.is_file():
             raise CheckFailed(f"{catalogue.relative_to(root)} is not installed")
+        page = inside(root, entry["Path"]) / f"Pentazo_{language}.html"
+        if not page.is_file():
+            raise CheckFailed(f"{page.relative_to(root)} is not installed")
+        shows = PagePictures()
+        shows.feed(page.read_text(encoding="utf-8"))
+        missing = [picture for picture in shows.pictures if not (page.parent / picture).is_file()]
+        if missing:
+            raise CheckFailed(f"{page.name} shows {missing}, which are not beside it")
         qt_catalogue = pathlib.Path(f"/usr/share/qt6/translations/qtbase_{language}.qm")
         wanted = [str(catalogue)] + ([str(qt_catalogue)] if qt_catalogue.is_file() else [])
         process = start_installed(stage_dir, QT_QPA_PLATFORM="offscreen", LANGUAGE=language)

@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
 
+#include "bench/until_idle.h"
 #include "headless/scripted_dice.h"
 #include "ui/coach/coach_table.h"
 #include "ui/coach/coach_window.h"
@@ -67,7 +69,7 @@ struct Window {
         form->show();
         // The game's own first paint, before anything is timed.
         form->repaint();
-        QCoreApplication::processEvents();
+        RunUntilIdle(events);
         if (!coached) return;
         form->Coach1->trigger();
         coach = form->findChild<TForm5*>();
@@ -91,17 +93,25 @@ struct Window {
         loop.exec();
     }
 
-    // The action, then the events it left: the repaint of what changed.
+    // The action, then the events it left until none are left: the repaint
+    // of what changed. Timed here; counted by callgrind in ActAndSettle.
     template <typename Action>
     double Timed(Action action) {
         const auto start = Clock::now();
-        action();
-        QCoreApplication::processEvents();
+        ActAndSettle(action);
         return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    // Not inlined, so that callgrind can count its instructions alone
+    // (--toggle-collect), and the number of its calls.
+    [[gnu::noinline]] void ActAndSettle(const std::function<void()>& action) {
+        action();
+        RunUntilIdle(events);
     }
 
     QRadioButton* Selector(int n) const { return form->findChild<QRadioButton*>(QString("RadioButton%1").arg(n)); }
 
+    EventCounter events;
     ScriptedDice* dice = nullptr;
     std::unique_ptr<QuietForm> form;
     TForm5* coach = nullptr;
@@ -121,7 +131,7 @@ void BM_CoachFirstOpen(benchmark::State& state) {
         auto* coach = window.form->findChild<TForm5*>();
         Window::WaitUntilReady(*coach);
         coach->repaint();
-        QCoreApplication::processEvents();
+        RunUntilIdle(window.events);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (shipped != coach->TableProblem().isEmpty()) state.SkipWithError("the table file was not where expected");
     }
@@ -218,6 +228,7 @@ void BM_OddsOnScreen(benchmark::State& state) {
         advice += window.Timed([&] { window.form->Button1Click(); });
         Window::WaitFor([&] { return window.coach->ShownOdds().has_value(); });
         window.coach->repaint();
+        RunUntilIdle(window.events);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.counters["exact"] = window.coach->ShownOdds()->Exact() ? 1 : 0;
     }

@@ -283,7 +283,9 @@ void TForm5::FitHeight() {
     // Never shorter than its lines need at its width, whatever the font:
     // the lists give way first, down to their few rows, and no line is cut
     // off. A window that must grow for that grows, up to the screen's height.
-    layout()->activate();
+    // The heights come from the widgets' hints, the labels' kept at each
+    // width; the layout itself is done once, when the events of the action
+    // are run.
     int needed = layout()->totalMinimumHeightForWidth(width());
     if (const QScreen* screen = this->screen()) {
         const int frame = isVisible() ? frameGeometry().height() - height() : 0;
@@ -469,7 +471,8 @@ void TForm5::ShowNotReady() {
                "takes a few seconds. Play on meanwhile: your decisions are judged as soon as it is ready.");
     }
     SetText(headingLabel, heading);
-    for (QLabel* label : {bestLabel, yoursLabel, oddsLabel, lastDecisionLabel, costLabel}) SetText(label, {});
+    for (QLabel* label : {bestLabel, yoursLabel, lastDecisionLabel, costLabel}) SetText(label, {});
+    SetOddsText({}, false);
     SetText(reviewLabel, Text(ReviewText(std::nullopt)));
     SetText(sessionLabel, Text(SessionText({})));
     choicesList->clear();
@@ -480,7 +483,8 @@ void TForm5::ShowNotReady() {
 void TForm5::ShowRefreshFailure(const QString& reason) {
     SetText(headingLabel,
             tr("The coach could not work out this moment: %1. It tries again at your next action.").arg(reason));
-    for (QLabel* label : {bestLabel, yoursLabel, oddsLabel}) SetText(label, {});
+    for (QLabel* label : {bestLabel, yoursLabel}) SetText(label, {});
+    SetOddsText({}, false);
     choicesList->clear();
     ShowChoices(false);
     odds_.Cancel();
@@ -550,7 +554,7 @@ void TForm5::ShowOdds(const Position& position) {
         odds_.Cancel();
         oddsShownFor_.reset();
         shownOdds_.reset();
-        SetText(oddsLabel, {});
+        SetOddsText({}, false);
         return;
     }
     const OddsKey key = KeyOf(position);
@@ -561,12 +565,23 @@ void TForm5::ShowOdds(const Position& position) {
         odds_.Cancel();
         oddsRequest_ = 0;
         shownOdds_ = kept->second;
-        SetText(oddsLabel, Text(OddsText(kept->second)));
+        SetOddsText(Text(OddsText(kept->second)), false);
         return;
     }
     shownOdds_.reset();
-    SetText(oddsLabel, Text(OddsPendingText()));
+    SetOddsText(Text(OddsPendingText()), true);
     oddsRequest_ = odds_.Request(Model().Table(), position);
+}
+
+void TForm5::SetOddsText(const QString& text, bool pending) {
+    // While the next odds are worked out, their line keeps the room of those
+    // it showed: the lines below it do not move up at the action and back
+    // down when the odds come, two new layouts and repaints of the window.
+    int room = 0;
+    if (pending && oddsLabel->isVisible() && !oddsLabel->text().isEmpty())
+        room = std::max(oddsLabel->minimumHeight(), oddsLabel->heightForWidth(oddsLabel->width()));
+    SetText(oddsLabel, text);
+    if (oddsLabel->minimumHeight() != room) oddsLabel->setMinimumHeight(room);
 }
 
 void TForm5::OddsDone(std::uint64_t request, const ScoreOdds& odds) {
@@ -575,7 +590,7 @@ void TForm5::OddsDone(std::uint64_t request, const ScoreOdds& odds) {
     if (oddsKept_.size() >= kOddsKept) oddsKept_.clear();
     oddsKept_[*oddsShownFor_] = odds;
     shownOdds_ = odds;
-    SetText(oddsLabel, Text(OddsText(odds)));
+    SetOddsText(Text(OddsText(odds)), false);
     FitHeight();
 }
 
@@ -583,7 +598,7 @@ void TForm5::OddsFailed(std::uint64_t request, const QString& reason) {
     if (request != oddsRequest_) return;
     // Tried again at the next action.
     oddsShownFor_.reset();
-    SetText(oddsLabel, Text(OddsFailedText(reason.toStdString())));
+    SetOddsText(Text(OddsFailedText(reason.toStdString())), false);
     FitHeight();
 }
 

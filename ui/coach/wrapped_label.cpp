@@ -18,7 +18,8 @@ int WrappedLabel::heightForWidth(int width) const {
         measuredFor_ = std::move(look);
         measured_.fill({});
     }
-    const auto kept = std::find_if(measured_.begin(), measured_.end(), [&](const Measured& m) { return m.width == width; });
+    const auto kept =
+        std::find_if(measured_.begin(), measured_.end(), [&](const Measured& m) { return m.width == width; });
     if (kept != measured_.end()) return kept->height;
     const int height = QLabel::heightForWidth(width);
     measured_[next_] = {width, height};

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFont>
 #include <QHeaderView>
 #include <QProcess>
 #include <QScreen>
@@ -115,14 +116,16 @@ public:
         atWidth.rect.setWidth(view_->header()->sectionSize(index.column()));
         atWidth.rect.setHeight(std::max(1, atWidth.rect.height()));
         initStyleOption(&atWidth, index);
-        const Measured key{atWidth.text, atWidth.font.key(), atWidth.rect.width()};
+        const Measured key{atWidth.text, atWidth.font, atWidth.rect.width()};
         if (const auto kept = measured_.find(key); kept != measured_.end()) return kept->second;
         if (measured_.size() >= kMeasuresKept) measured_.clear();
         return measured_[key] = QStyledItemDelegate::sizeHint(atWidth, index);
     }
 
 private:
-    using Measured = std::tuple<QString, QString, int>;
+    // The font itself, not its key: the key is a string built anew at
+    // each call, and rows are measured at every change of a list.
+    using Measured = std::tuple<QString, QFont, int>;
     static constexpr std::size_t kMeasuresKept = 1024;
     QTreeView* view_;
     mutable std::map<Measured, QSize> measured_;

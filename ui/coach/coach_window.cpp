@@ -3,16 +3,20 @@
 
 #include "ui/coach/coach_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFont>
 #include <QHeaderView>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QUrl>
@@ -122,13 +126,72 @@ public:
         return measured_[key] = QStyledItemDelegate::sizeHint(atWidth, index);
     }
 
+    // The style draws the cell without its text, and the text is drawn from
+    // its lines kept once laid out: the style would lay each text out again,
+    // twice, at every paint of the list, and the list is repainted at most
+    // actions.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QString text = cell.text;
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        if (text.isEmpty()) return;
+        cell.text = text;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+        const QTextLayout& lines = Laid(cell, area.width());
+        QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(cell.rect);
+        painter->setPen(cell.palette.color(
+            group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QSize size(area.width(), static_cast<int>(lines.boundingRect().height()));
+        lines.draw(painter, QStyle::alignedRect(cell.direction, cell.displayAlignment, size, area).topLeft());
+        painter->restore();
+    }
+
 private:
+    // A cell's text laid out in lines at a width, kept for its next paints.
+    const QTextLayout& Laid(const QStyleOptionViewItem& cell, int width) const {
+        const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
+        const int how = static_cast<int>(cell.displayAlignment) | (cell.direction == Qt::RightToLeft ? 1 << 16 : 0) |
+                        (wrap ? 1 << 17 : 0);
+        const LaidKey key{cell.text, cell.font, width, how};
+        if (const auto kept = laid_.find(key); kept != laid_.end()) return *kept->second;
+        if (laid_.size() >= kLaidKept) laid_.clear();
+        auto layout = std::make_unique<QTextLayout>(cell.text, cell.font);
+        QTextOption options(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        options.setTextDirection(cell.direction);
+        options.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        layout->setTextOption(options);
+        layout->setCacheEnabled(true);
+        qreal height = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout->endLayout();
+        return *(laid_[key] = std::move(layout));
+    }
+
     // The font itself, not its key: the key is a string built anew at
     // each call, and rows are measured at every change of a list.
     using Measured = std::tuple<QString, QFont, int>;
     static constexpr std::size_t kMeasuresKept = 1024;
+    // More than the cells a list shows at once; each keeps its shaped glyphs.
+    static constexpr std::size_t kLaidKept = 256;
     QTreeView* view_;
     mutable std::map<Measured, QSize> measured_;
+    // Text, font, width, and alignment, direction and wrapping together.
+    using LaidKey = std::tuple<QString, QFont, int, int>;
+    mutable std::map<LaidKey, std::unique_ptr<QTextLayout>> laid_;
 };
 
 }  // namespace

@@ -139,10 +139,12 @@ public:
         cell.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
         if (text.isEmpty()) return;
-        cell.text = text;
+        // The text's place asked without the text, which the style would
+        // measure to no use: the place is what the cell leaves it.
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect area =
             style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+        cell.text = text;
         const QTextLayout& lines = Laid(cell, area.width());
         QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;

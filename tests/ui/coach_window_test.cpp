@@ -7,7 +7,8 @@
 // failing or stopped worker, a handler that throws, a refresh that fails and
 // recovers; a hold box ticked directly; its place beside the game and the
 // game put back; its keys, F1, and what a screen reader hears; a label's
-// kept height measured again after whatever moves its lines.
+// kept height measured again after whatever moves its lines; the lists' rows
+// drawn as Qt draws them.
 
 #include "ui/coach/coach_window.h"
 
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -737,6 +739,66 @@ void ExpectNothingCutOff(TForm5& coach) {
                 EXPECT_LE(text.width(), cell.width() - margin) << item->text(column).toStdString();
                 EXPECT_LE(text.height(), cell.height()) << item->text(column).toStdString();
             }
+        }
+    }
+}
+
+// Qt's own drawing of a row, at the row heights of the delegate it stands in
+// for.
+class QtsOwnRows : public QStyledItemDelegate {
+public:
+    explicit QtsOwnRows(const QAbstractItemDelegate& heights) : heights_(heights) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return heights_.sizeHint(option, index);
+    }
+
+private:
+    const QAbstractItemDelegate& heights_;
+};
+
+// The lists draw their rows from lines kept once laid out: what they show is
+// what Qt would draw, pixel for pixel, also after their texts, their font or
+// their width change, bold rows and right-aligned figures included.
+TEST_F(CoachWindowTest, TheListsDrawTheirRowsAsQtWould) {
+    TForm5* coach = Open();
+    ASSERT_NE(coach, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"a roll's choices and a decision",
+         [&] {
+             Roll({0, 1, 2, 3, 5});
+             ClickDie(1);
+             Roll({4, 4, 4, 1, 2});
+         }},
+        {"the player's own choice in bold", [&] { ClickDie(2); }},
+        {"a larger font",
+         [&] {
+             for (QTreeWidget* list : {coach->choicesList, coach->decisionsList}) {
+                 QFont font = list->font();
+                 font.setPointSize(font.pointSize() + 3);
+                 list->setFont(font);
+             }
+         }},
+        {"a narrower window", [&] { coach->resize(coach->width() - 80, coach->height()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (QTreeWidget* list : {coach->choicesList, coach->decisionsList}) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            QCoreApplication::processEvents();
+            ASSERT_GT(list->topLevelItemCount(), 0);
+            QAbstractItemDelegate* own = list->itemDelegate();
+            const QImage drawn = list->viewport()->grab().toImage();
+            QtsOwnRows qts(*own);
+            list->setItemDelegate(&qts);
+            QCoreApplication::processEvents();
+            const QImage expected = list->viewport()->grab().toImage();
+            list->setItemDelegate(own);
+            EXPECT_TRUE(drawn == expected);
         }
     }
 }

@@ -15,9 +15,13 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
+#include <string_view>
 
+#include "bench/until_idle.h"
 #include "headless/scripted_dice.h"
 #include "ui/coach/coach_table.h"
 #include "ui/coach/coach_window.h"
@@ -67,7 +71,7 @@ struct Window {
         form->show();
         // The game's own first paint, before anything is timed.
         form->repaint();
-        QCoreApplication::processEvents();
+        RunUntilIdle(events);
         if (!coached) return;
         form->Coach1->trigger();
         coach = form->findChild<TForm5*>();
@@ -91,17 +95,25 @@ struct Window {
         loop.exec();
     }
 
-    // The action, then the events it left: the repaint of what changed.
+    // The action, then the events it left until none are left: the repaint
+    // of what changed. Timed here; counted by callgrind in ActAndSettle.
     template <typename Action>
     double Timed(Action action) {
         const auto start = Clock::now();
-        action();
-        QCoreApplication::processEvents();
+        ActAndSettle(action);
         return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    // Not inlined, so that callgrind can count its instructions alone
+    // (--toggle-collect), and the number of its calls.
+    [[gnu::noinline]] void ActAndSettle(const std::function<void()>& action) {
+        action();
+        RunUntilIdle(events);
     }
 
     QRadioButton* Selector(int n) const { return form->findChild<QRadioButton*>(QString("RadioButton%1").arg(n)); }
 
+    EventCounter events;
     ScriptedDice* dice = nullptr;
     std::unique_ptr<QuietForm> form;
     TForm5* coach = nullptr;
@@ -121,20 +133,12 @@ void BM_CoachFirstOpen(benchmark::State& state) {
         auto* coach = window.form->findChild<TForm5*>();
         Window::WaitUntilReady(*coach);
         coach->repaint();
-        QCoreApplication::processEvents();
+        RunUntilIdle(window.events);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         if (shipped != coach->TableProblem().isEmpty()) state.SkipWithError("the table file was not where expected");
     }
     state.counters["worker_threads"] = CoachTableBuilder::WorkerThreads();
 }
-BENCHMARK(BM_CoachFirstOpen)
-    ->ArgName("table_file")
-    ->Arg(1)
-    ->Arg(0)
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-
 // A click on a die before roll 2: the holds ranked again, the player's own judged.
 void BM_HoldClick(benchmark::State& state) {
     Window window(state.range(0) != 0);
@@ -142,8 +146,6 @@ void BM_HoldClick(benchmark::State& state) {
     window.form->Button1Click();
     for (auto _ : state) state.SetIterationTime(window.Timed([&] { window.form->ImageClick(1); }));
 }
-BENCHMARK(BM_HoldClick)->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
 // A selector checked at the scoring step: the categories ranked, the checked one marked.
 void BM_CategoryPick(benchmark::State& state) {
     Window window(state.range(0) != 0);
@@ -157,8 +159,6 @@ void BM_CategoryPick(benchmark::State& state) {
         state.SetIterationTime(window.Timed([&] { selector->click(); }));
     }
 }
-BENCHMARK(BM_CategoryPick)->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
 // Whole turns: three roll clicks, a hold, a pick and the scoring click, each
 // judged and advised on; a game ends every thirteen turns. Per action.
 void BM_TurnActions(benchmark::State& state) {
@@ -188,8 +188,6 @@ void BM_TurnActions(benchmark::State& state) {
     }
     state.counters["slowest_ms"] = slowest * 1000;
 }
-BENCHMARK(BM_TurnActions)->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
 // From the first roll of a turn to the odds of the new position on screen,
 // with the coach open: a position never met before (random dice), worked out
 // on the coach's thread while the game's thread stays free. Turn 1 and 6
@@ -218,27 +216,68 @@ void BM_OddsOnScreen(benchmark::State& state) {
         advice += window.Timed([&] { window.form->Button1Click(); });
         Window::WaitFor([&] { return window.coach->ShownOdds().has_value(); });
         window.coach->repaint();
+        RunUntilIdle(window.events);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         state.counters["exact"] = window.coach->ShownOdds()->Exact() ? 1 : 0;
     }
     state.counters["advice_ms"] = 1000 * advice / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_OddsOnScreen)
-    ->ArgName("turn")
-    ->Arg(1)
-    ->Arg(6)
-    ->Arg(7)
-    ->Arg(13)
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Registers the benchmarks in the order they are printed. `iterations`, when
+// above 0, fixes how many actions each per-action benchmark times, so that
+// a run under callgrind, which slows it down too much for Google
+// Benchmark's own choice, times enough of them and a known number.
+void Register(int iterations) {
+    benchmark::RegisterBenchmark("BM_CoachFirstOpen", BM_CoachFirstOpen)
+        ->ArgName("table_file")
+        ->Arg(1)
+        ->Arg(0)
+        ->UseManualTime()
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    for (auto* perAction : {benchmark::RegisterBenchmark("BM_HoldClick", BM_HoldClick),
+                            benchmark::RegisterBenchmark("BM_CategoryPick", BM_CategoryPick),
+                            benchmark::RegisterBenchmark("BM_TurnActions", BM_TurnActions)}) {
+        perAction->ArgName("coach")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+        if (iterations > 0) perAction->Iterations(iterations);
+    }
+    benchmark::RegisterBenchmark("BM_OddsOnScreen", BM_OddsOnScreen)
+        ->ArgName("turn")
+        ->Arg(1)
+        ->Arg(6)
+        ->Arg(7)
+        ->Arg(13)
+        ->Iterations(10)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+// Takes --iterations=N out of the command line: 0 when it is not there.
+int TakeIterations(int& argc, char** argv) {
+    constexpr std::string_view kOption = "--iterations=";
+    int iterations = 0;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(kOption)) {
+            iterations = std::atoi(argv[i] + kOption.size());
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return iterations;
+}
 
 }  // namespace
 }  // namespace pentazo
 
+// Usage: coach_bench [--iterations=N] [GOOGLE BENCHMARK OPTIONS...]
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const int iterations = pentazo::TakeIterations(argc, argv);
     pentazo::Application app(argc, argv);
+    pentazo::Register(iterations);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's handling of clicks, repaint included: whole games played on the
 // real main window with scripted dice, each click timed from the press to the
-// event loop having painted what it changed. Prints a table of the times.
+// event loop having painted what it changed and gone idle. Prints a table of
+// the times.
 //
 // Usage: window_click_bench [GAMES]
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/until_idle.h"
 #include "headless/scripted_dice.h"
 #include "ui/desktop/application.h"
 #include "ui/game/main_window.h"
@@ -48,19 +50,6 @@ constexpr int kRollsPerTurn = 3;
 // A click that has not returned by then is waiting on a box nobody answers.
 constexpr int kStuckClickMs = 3000;
 constexpr double kScoringGoalMs = 5.0;
-
-// Counts paint events anywhere in the application.
-class PaintCounter : public QObject {
-public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
 
 struct Samples {
     const char* name;
@@ -144,29 +133,31 @@ public:
     Samples scoring{"scoring click", {}, 0};
     Samples gameEnd{"game-ending click, box closed at once", {}, 0};
     int latePaints = 0;
+    int neverIdle = 0;
 
 private:
-    // The click, then the events it left behind: the repaint of what changed.
+    // The click, then the events it left behind until none are left: the
+    // repaint of what changed.
     void Click(Samples& samples) {
         stuck_.start();
-        const int paintsBefore = paints_.count;
+        const long long paintsBefore = events_.Paints();
         const auto start = Clock::now();
         button_->click();
-        QCoreApplication::processEvents();
+        if (!RunUntilIdle(events_)) ++neverIdle;
         const std::chrono::duration<double, std::milli> spent = Clock::now() - start;
         samples.ms.push_back(spent.count());
-        samples.paints += paints_.count - paintsBefore;
+        samples.paints += static_cast<int>(events_.Paints() - paintsBefore);
         stuck_.stop();
-        const int paintsAfter = paints_.count;
+        const long long paintsAfter = events_.Paints();
         Settle();
-        latePaints += paints_.count - paintsAfter;
+        latePaints += static_cast<int>(events_.Paints() - paintsAfter);
     }
 
     static void Settle() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    PaintCounter paints_;
+    EventCounter events_;
     QTimer stuck_;
     ScriptedDice* dice_ = nullptr;
     std::unique_ptr<TForm1> window_;
@@ -183,12 +174,13 @@ bool Report(Player& player) {
     // Paints that came only after a click's timing ended would mean the timing
     // missed part of the repaint.
     std::printf("  paints after the timed part: %d\n", player.latePaints);
+    if (player.neverIdle > 0) std::printf("  clicks whose events never ran out: %d\n", player.neverIdle);
     const auto& scoring = player.scoring.ms;  // sorted by Print
     const double median = scoring[(scoring.size() - 1) / 2];
     const double p90 = scoring[(scoring.size() - 1) * 9 / 10];
     std::printf("  goal: a scoring click under %.0f ms: the median takes %.2f of it, the p90 %.2f\n", kScoringGoalMs,
                 median / kScoringGoalMs, p90 / kScoringGoalMs);
-    return player.latePaints == 0;
+    return player.latePaints == 0 && player.neverIdle == 0;
 }
 
 }  // namespace

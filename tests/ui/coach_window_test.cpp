@@ -6,7 +6,9 @@
 // missing or damaged table file, a table worked out during a modal box, a
 // failing or stopped worker, a handler that throws, a refresh that fails and
 // recovers; a hold box ticked directly; its place beside the game and the
-// game put back; its keys, F1, and what a screen reader hears.
+// game put back; its keys, F1, and what a screen reader hears; a label's
+// kept height measured again after whatever moves its lines; the lists' rows
+// drawn as Qt draws them.
 
 #include "ui/coach/coach_window.h"
 
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +35,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -47,6 +51,7 @@
 #include "tests/ui/modal_answerer.h"
 #include "ui/coach/coach_table.h"
 #include "ui/coach/odds_worker.h"
+#include "ui/coach/wrapped_label.h"
 #include "ui/desktop/help_viewer.h"
 #include "ui/game/history_window.h"
 #include "ui/game/main_window.h"
@@ -713,7 +718,8 @@ void ExpectNothingCutOff(TForm5& coach) {
     for (QLabel* label : coach.findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
         SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        // Measured afresh, not from what the label kept.
+        EXPECT_GE(label->height(), label->QLabel::heightForWidth(label->width())) << label->text().toStdString();
     }
     for (QTreeWidget* list : {coach.choicesList, coach.decisionsList}) {
         SCOPED_TRACE(list->objectName().toStdString());
@@ -733,6 +739,121 @@ void ExpectNothingCutOff(TForm5& coach) {
                 EXPECT_LE(text.width(), cell.width() - margin) << item->text(column).toStdString();
                 EXPECT_LE(text.height(), cell.height()) << item->text(column).toStdString();
             }
+        }
+    }
+}
+
+// Qt's own drawing of a row, at the row heights of the delegate it stands in
+// for.
+class QtsOwnRows : public QStyledItemDelegate {
+public:
+    explicit QtsOwnRows(const QAbstractItemDelegate& heights) : heights_(heights) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return heights_.sizeHint(option, index);
+    }
+
+private:
+    const QAbstractItemDelegate& heights_;
+};
+
+// The lists draw their rows from lines kept once laid out: what they show is
+// what Qt would draw, pixel for pixel, also after their texts, their font or
+// their width change, bold rows and right-aligned figures included.
+TEST_F(CoachWindowTest, TheListsDrawTheirRowsAsQtWould) {
+    TForm5* coach = Open();
+    ASSERT_NE(coach, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases{
+        {"a roll's choices and a decision",
+         [&] {
+             Roll({0, 1, 2, 3, 5});
+             ClickDie(1);
+             Roll({4, 4, 4, 1, 2});
+         }},
+        {"the player's own choice in bold", [&] { ClickDie(2); }},
+        {"a larger font",
+         [&] {
+             for (QTreeWidget* list : {coach->choicesList, coach->decisionsList}) {
+                 QFont font = list->font();
+                 font.setPointSize(font.pointSize() + 3);
+                 list->setFont(font);
+             }
+         }},
+        {"a narrower window", [&] { coach->resize(coach->width() - 80, coach->height()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        for (QTreeWidget* list : {coach->choicesList, coach->decisionsList}) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            QCoreApplication::processEvents();
+            ASSERT_GT(list->topLevelItemCount(), 0);
+            QAbstractItemDelegate* own = list->itemDelegate();
+            const QImage drawn = list->viewport()->grab().toImage();
+            QtsOwnRows qts(*own);
+            list->setItemDelegate(&qts);
+            QCoreApplication::processEvents();
+            const QImage expected = list->viewport()->grab().toImage();
+            list->setItemDelegate(own);
+            EXPECT_TRUE(drawn == expected);
+        }
+    }
+}
+
+// A label keeps its text's height at each width, and measures it again
+// after any change that moves its lines: a height kept from before would cut
+// lines off, or leave a gap.
+TEST(WrappedLabel, MeasuresAgainAfterWhatMovesItsLines) {
+    struct Case {
+        const char* what;
+        std::function<void(QWidget& window, QLabel& label)> change;
+    };
+    const std::vector<Case> cases{
+        {"a longer text", [](QWidget&, QLabel& label) { label.setText(label.text() + label.text()); }},
+        {"its own font",
+         [](QWidget&, QLabel& label) {
+             QFont font = label.font();
+             font.setPointSize(2 * font.pointSize());
+             label.setFont(font);
+         }},
+        {"its window's font",
+         [](QWidget& window, QLabel&) {
+             QFont font = window.font();
+             font.setPointSize(2 * font.pointSize());
+             window.setFont(font);
+         }},
+        {"a style sheet",
+         [](QWidget& window, QLabel& label) {
+             window.setStyleSheet("QLabel { font-size: 30px; }");
+             label.ensurePolished();
+         }},
+        {"its margin", [](QWidget&, QLabel& label) { label.setMargin(30); }},
+        {"its indent", [](QWidget&, QLabel& label) { label.setIndent(60); }},
+        {"its contents margins", [](QWidget&, QLabel& label) { label.setContentsMargins(0, 30, 0, 30); }},
+        {"no more wrapping", [](QWidget&, QLabel& label) { label.setWordWrap(false); }},
+        {"rich text",
+         [](QWidget&, QLabel& label) {
+             label.setTextFormat(Qt::RichText);
+             label.setText("<h1>" + label.text() + "</h1>");
+         }},
+    };
+    constexpr std::array kWidths{120, 300};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        auto* label = new WrappedLabel(&window);
+        label->setWordWrap(true);
+        label->setText("The best choice of the moment, long enough to take a few lines at these widths");
+        std::vector<int> before;
+        for (int width : kWidths) before.push_back(label->heightForWidth(width));
+        c.change(window, *label);
+        for (std::size_t i = 0; i < kWidths.size(); ++i) {
+            const int fresh = label->QLabel::heightForWidth(kWidths[i]);
+            ASSERT_NE(fresh, before[i]) << "the change does not move the lines at " << kWidths[i];
+            EXPECT_EQ(label->heightForWidth(kWidths[i]), fresh) << kWidths[i];
         }
     }
 }

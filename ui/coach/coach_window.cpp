@@ -3,15 +3,20 @@
 
 #include "ui/coach/coach_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFont>
 #include <QHeaderView>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTextBrowser>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QUrl>
@@ -117,17 +122,80 @@ public:
         atWidth.rect.setWidth(view_->header()->sectionSize(index.column()));
         atWidth.rect.setHeight(std::max(1, atWidth.rect.height()));
         initStyleOption(&atWidth, index);
-        const Measured key{atWidth.text, atWidth.font.key(), atWidth.rect.width()};
+        const Measured key{atWidth.text, atWidth.font, atWidth.rect.width()};
         if (const auto kept = measured_.find(key); kept != measured_.end()) return kept->second;
         if (measured_.size() >= kMeasuresKept) measured_.clear();
         return measured_[key] = QStyledItemDelegate::sizeHint(atWidth, index);
     }
 
+    // The style draws the cell without its text, and the text is drawn from
+    // its lines kept once laid out: the style would lay each text out again,
+    // twice, at every paint of the list, and the list is repainted at most
+    // actions.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const QString text = cell.text;
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        if (text.isEmpty()) return;
+        // The text's place asked without the text, which the style would
+        // measure to no use: the place is what the cell leaves it.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect area =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+        cell.text = text;
+        const QTextLayout& lines = Laid(cell, area.width());
+        QPalette::ColorGroup group = (cell.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
+        painter->save();
+        painter->setClipRect(cell.rect);
+        painter->setPen(cell.palette.color(
+            group, (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        const QSize size(area.width(), static_cast<int>(lines.boundingRect().height()));
+        lines.draw(painter, QStyle::alignedRect(cell.direction, cell.displayAlignment, size, area).topLeft());
+        painter->restore();
+    }
+
 private:
-    using Measured = std::tuple<QString, QString, int>;
+    // A cell's text laid out in lines at a width, kept for its next paints.
+    const QTextLayout& Laid(const QStyleOptionViewItem& cell, int width) const {
+        const bool wrap = cell.features & QStyleOptionViewItem::WrapText;
+        const int how = static_cast<int>(cell.displayAlignment) | (cell.direction == Qt::RightToLeft ? 1 << 16 : 0) |
+                        (wrap ? 1 << 17 : 0);
+        const LaidKey key{cell.text, cell.font, width, how};
+        if (const auto kept = laid_.find(key); kept != laid_.end()) return *kept->second;
+        if (laid_.size() >= kLaidKept) laid_.clear();
+        auto layout = std::make_unique<QTextLayout>(cell.text, cell.font);
+        QTextOption options(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+        options.setTextDirection(cell.direction);
+        options.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        layout->setTextOption(options);
+        layout->setCacheEnabled(true);
+        qreal height = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout->endLayout();
+        return *(laid_[key] = std::move(layout));
+    }
+
+    // The font itself, not its key: the key is a string built anew at
+    // each call, and rows are measured at every change of a list.
+    using Measured = std::tuple<QString, QFont, int>;
     static constexpr std::size_t kMeasuresKept = 1024;
+    // More than the cells a list shows at once; each keeps its shaped glyphs.
+    static constexpr std::size_t kLaidKept = 256;
     QTreeView* view_;
     mutable std::map<Measured, QSize> measured_;
+    // Text, font, width, and alignment, direction and wrapping together.
+    using LaidKey = std::tuple<QString, QFont, int, int>;
+    mutable std::map<LaidKey, std::unique_ptr<QTextLayout>> laid_;
 };
 
 }  // namespace
@@ -287,7 +355,9 @@ void TForm5::FitHeight() {
     // Never shorter than its lines need at its width, whatever the font:
     // the lists give way first, down to their few rows, and no line is cut
     // off. A window that must grow for that grows, up to the screen's height.
-    layout()->activate();
+    // The heights come from the widgets' hints, the labels' kept at each
+    // width; the layout itself is done once, when the events of the action
+    // are run.
     int needed = layout()->totalMinimumHeightForWidth(width());
     if (const QScreen* screen = this->screen()) {
         const int frame = isVisible() ? frameGeometry().height() - height() : 0;
@@ -474,7 +544,8 @@ void TForm5::ShowNotReady() {
                "takes a few seconds. Play on meanwhile: your decisions are judged as soon as it is ready.");
     }
     SetText(headingLabel, heading);
-    for (QLabel* label : {bestLabel, yoursLabel, oddsLabel, lastDecisionLabel, costLabel}) SetText(label, {});
+    for (QLabel* label : {bestLabel, yoursLabel, lastDecisionLabel, costLabel}) SetText(label, {});
+    SetOddsText({}, false);
     SetText(reviewLabel, Text(ReviewText(std::nullopt)));
     SetText(sessionLabel, Text(SessionText({})));
     choicesList->clear();
@@ -485,7 +556,8 @@ void TForm5::ShowNotReady() {
 void TForm5::ShowRefreshFailure(const QString& reason) {
     SetText(headingLabel,
             tr("The coach could not work out this moment: %1. It tries again at your next action.").arg(reason));
-    for (QLabel* label : {bestLabel, yoursLabel, oddsLabel}) SetText(label, {});
+    for (QLabel* label : {bestLabel, yoursLabel}) SetText(label, {});
+    SetOddsText({}, false);
     choicesList->clear();
     ShowChoices(false);
     odds_.Cancel();
@@ -555,7 +627,7 @@ void TForm5::ShowOdds(const Position& position) {
         odds_.Cancel();
         oddsShownFor_.reset();
         shownOdds_.reset();
-        SetText(oddsLabel, {});
+        SetOddsText({}, false);
         return;
     }
     const OddsKey key = KeyOf(position);
@@ -566,12 +638,23 @@ void TForm5::ShowOdds(const Position& position) {
         odds_.Cancel();
         oddsRequest_ = 0;
         shownOdds_ = kept->second;
-        SetText(oddsLabel, Text(OddsText(kept->second)));
+        SetOddsText(Text(OddsText(kept->second)), false);
         return;
     }
     shownOdds_.reset();
-    SetText(oddsLabel, Text(OddsPendingText()));
+    SetOddsText(Text(OddsPendingText()), true);
     oddsRequest_ = odds_.Request(Model().Table(), position);
+}
+
+void TForm5::SetOddsText(const QString& text, bool pending) {
+    // While the next odds are worked out, their line keeps the room of those
+    // it showed: the lines below it do not move up at the action and back
+    // down when the odds come, two new layouts and repaints of the window.
+    int room = 0;
+    if (pending && oddsLabel->isVisible() && !oddsLabel->text().isEmpty())
+        room = std::max(oddsLabel->minimumHeight(), oddsLabel->heightForWidth(oddsLabel->width()));
+    SetText(oddsLabel, text);
+    if (oddsLabel->minimumHeight() != room) oddsLabel->setMinimumHeight(room);
 }
 
 void TForm5::OddsDone(std::uint64_t request, const ScoreOdds& odds) {
@@ -580,7 +663,7 @@ void TForm5::OddsDone(std::uint64_t request, const ScoreOdds& odds) {
     if (oddsKept_.size() >= kOddsKept) oddsKept_.clear();
     oddsKept_[*oddsShownFor_] = odds;
     shownOdds_ = odds;
-    SetText(oddsLabel, Text(OddsText(odds)));
+    SetOddsText(Text(OddsText(odds)), false);
     FitHeight();
 }
 
@@ -588,7 +671,7 @@ void TForm5::OddsFailed(std::uint64_t request, const QString& reason) {
     if (request != oddsRequest_) return;
     // Tried again at the next action.
     oddsShownFor_.reset();
-    SetText(oddsLabel, Text(OddsFailedText(reason.toStdString())));
+    SetOddsText(Text(OddsFailedText(reason.toStdString())), false);
     FitHeight();
 }
 

@@ -89,6 +89,7 @@ private:
     void ShowChoices(bool any);
     void ShowDecisions();
     void ShowOdds(const Position& position);
+    void SetOddsText(const QString& text, bool pending);
     void OddsDone(std::uint64_t request, const ScoreOdds& odds);
     void OddsFailed(std::uint64_t request, const QString& reason);
     void Explain();

@@ -13,11 +13,13 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <chrono>
 #include <memory>
 
@@ -173,6 +175,44 @@ TEST_F(OwnHelpWindowTest, KeepsItsLinesReadableInAWideWindowAndUsesTheWholeOfANa
             EXPECT_GT(line.width(), document->textWidth() - 2 * document->documentMargin() - 2)
                 << "a narrow window's whole width";
         }
+    }
+}
+
+// A picture wider than the page's lines of text, centred as the labelled
+// picture of the window is: in a wide window the lines widen to it, so that the page
+// stays whole in the window with no scroll bar to the side, still centred.
+TEST_F(OwnHelpWindowTest, APictureWiderThanTheLinesStaysInAWideWindow) {
+    for (const auto& [name, text] :
+         {std::pair{"Pentazo.html",
+                    QByteArray(kPage).replace("<p><img src=\"die.svg\"", "<p align=\"center\"><img src=\"wide.svg\"")},
+          std::pair{"wide.svg", QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"40\">"
+                                           "<rect width=\"900\" height=\"40\"/></svg>")}}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const FakeDesktop desktop(FakeDesktop::Pages::NoOpener);
+    form.PentazoHelp1->trigger();
+    HelpWindow* window = Shown();
+    ASSERT_NE(window, nullptr);
+    QTextBrowser* browser = window->Browser();
+    QTextDocument* document = browser->document();
+    window->showNormal();
+    // Two widths a pixel apart: the room beside the picture is even in one,
+    // odd in the other.
+    for (const int width : {1800, 1801}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 700);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return browser->viewport()->width() > width - 60; }, 20000));
+        // The page laid out again at the window's new width.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return document->textWidth() == browser->viewport()->width(); }, 20000));
+
+        EXPECT_LE(document->documentLayout()->documentSize().width(), browser->viewport()->width())
+            << "the page is no wider than the window";
+        EXPECT_EQ(browser->horizontalScrollBar()->maximum(), 0);
+        const QTextFrameFormat frame = document->rootFrame()->frameFormat();
+        EXPECT_GT(frame.leftMargin(), 300) << "the lines are still in the middle of a wide window";
+        EXPECT_NEAR(frame.leftMargin(), frame.rightMargin(), 1);
     }
 }
 

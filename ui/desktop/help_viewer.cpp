@@ -3,6 +3,7 @@
 
 #include "ui/desktop/help_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontMetricsF>
@@ -21,6 +22,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ui/desktop/classic_look.h"
@@ -48,6 +50,23 @@ qreal ReadingCharacterWidth(const QTextDocument& document) {
         return metrics.horizontalAdvance(text) / text.size();
     }
     return QFontMetricsF(document.defaultFont()).averageCharWidth();
+}
+
+// The width of the widest picture on the page, as the page's layout draws
+// it: a picture is never made smaller to fit the lines.
+qreal WidestPicture(QTextDocument& document) {
+    QTextObjectInterface* pictures = document.documentLayout()->handlerForObject(QTextFormat::ImageObject);
+    if (!pictures) return 0;
+    qreal widest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            widest = std::max(widest,
+                              pictures->intrinsicSize(&document, fragment.position(), fragment.charFormat()).width());
+        }
+    }
+    return widest;
 }
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
@@ -183,10 +202,14 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
 void HelpWindow::KeepReadableWidth() {
     // Lines as long as a wide window make a page hard to read: the text keeps
     // to about kReadableCharacters of its reading font, in the middle of the
-    // window, the room on either side being the page's own margin.
+    // window, the room on either side being the page's own margin. A
+    // picture wider than those lines widens them to its own width: in the
+    // margin it would run off the window's side, behind a scroll bar.
     QTextDocument* document = browser_->document();
-    const qreal readable = kReadableCharacters * ReadingCharacterWidth(*document);
-    const qreal side = std::max(document->documentMargin(), (browser_->viewport()->width() - readable) / 2);
+    // The margins are whole pixels: the layout rounds a half up on each side,
+    // one pixel more than the window has.
+    const qreal readable = std::max(kReadableCharacters * ReadingCharacterWidth(*document), WidestPicture(*document));
+    const qreal side = std::max(document->documentMargin(), std::floor((browser_->viewport()->width() - readable) / 2));
     QTextFrame* root = document->rootFrame();
     QTextFrameFormat format = root->frameFormat();
     if (qFuzzyCompare(format.leftMargin(), side) && qFuzzyCompare(format.rightMargin(), side)) return;

@@ -4,7 +4,6 @@
 
 #include "ui/coach/coach_table.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <QtGlobal>
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <utility>
 
 #include "advisor/value_table_file.h"
+#include "ui/desktop/data_files.h"
 
 #if defined(Q_OS_WIN)
 #ifndef NOMINMAX  // MinGW's C++ library defines it already
@@ -53,14 +53,6 @@ std::shared_ptr<const ValueTable> Solve(std::stop_token stop) {
     return std::make_shared<const ValueTable>(SheetState{}, CoachTableBuilder::WorkerThreads(), stop);
 }
 
-std::filesystem::path FolderPath(const QString& folder) {
-#if defined(Q_OS_WIN)
-    return std::filesystem::path(folder.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(folder).toStdString());
-#endif
-}
-
 }  // namespace
 
 void LowerThisThreadsPriority() {
@@ -75,7 +67,7 @@ void LowerThisThreadsPriority() {
 
 ShippedTable LoadShippedCoachTable(const QString& programFolder) {
     try {
-        return {std::make_shared<const ValueTable>(LoadShippedTable(FolderPath(programFolder))), {}};
+        return {std::make_shared<const ValueTable>(LoadShippedTable(FilePath(programFolder))), {}};
     } catch (const std::exception& error) {
         return {nullptr, QString::fromLocal8Bit(error.what())};
     }

@@ -10,7 +10,6 @@
 #include "packaging/data_places.h"
 
 namespace pentazo {
-namespace {
 
 std::filesystem::path FilePath(const QString& path) {
 #if defined(Q_OS_WIN)
@@ -19,6 +18,8 @@ std::filesystem::path FilePath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 #endif
 }
+
+namespace {
 
 QString FileName(const std::filesystem::path& path) {
 #if defined(Q_OS_WIN)

@@ -5,8 +5,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 namespace pentazo {
+
+// A Qt file name as the standard library's path, in the file system's own
+// encoding.
+std::filesystem::path FilePath(const QString& path);
 
 // Where the data file (or folder) `name` may be, in the one order every part
 // of the program looks (packaging/data_places.h): the installation's data
